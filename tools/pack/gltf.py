@@ -6,7 +6,7 @@ import struct
 import numpy as np
 
 import clips
-from mesh import BONES, BONE_INDEX
+from mesh import BONES, BONE_INDEX, shown_triangles
 
 
 class _Buf:
@@ -38,6 +38,9 @@ FLOAT, U8, U16, U32 = 5126, 5121, 5123, 5125
 
 
 BLOCK = 4  # texels of one palette colour, so that filtering never mixes two colours
+# How far inside a prop's solid part (a share of the prop's size) a triangle's corners must lie to be left out: far
+# past what the depth buffer tells apart, so that nothing it hid before shows now.
+HIDDEN_MARGIN = 0.002
 
 
 def _colour_keys(col):
@@ -239,8 +242,18 @@ def _animations(buf, joint_nodes, world, scale, table):
 
 
 def write_static_glb(path, name, mesh, extras):
-    """A prop: one mesh with vertex colours, no skin and no clips."""
+    """A prop: one mesh with vertex colours, no skin and no clips. It stands still, so the triangles inside its own
+    solid parts are left out (see `mesh.shown_triangles`)."""
     pos, nrm, col, _, _, idx = mesh.arrays()
+    extent = float(np.linalg.norm(pos.max(axis=0) - pos.min(axis=0))) if len(pos) else 0.0
+
+    # Faces of one colour and one normal stay: the renderer draws them by a program of their own where a piece has
+    # enough of them, and a piece brought under that count would look a step of a channel otherwise.
+    def one_colour(t):
+        n, c = nrm[t], col[t]
+        return (n[:, 0] == n[:, 1]).all(1) & (n[:, 0] == n[:, 2]).all(1) & (c[:, 0] == c[:, 1]).all(1) & (c[:, 0] == c[:, 2]).all(1)
+
+    idx = shown_triangles(mesh.idx, np.concatenate(mesh.pos), HIDDEN_MARGIN * extent, keep=one_colour).astype(np.uint32)
     buf = _Buf()
     a_pos = buf.add(pos, FLOAT, "VEC3", 34962, minmax=True)
     a_nrm = buf.add(nrm, FLOAT, "VEC3", 34962)

@@ -223,6 +223,47 @@ class Mesh:
         )
 
 
+def _solid_planes(pos, tris, eps):
+    """The outward planes (normals, offsets) of the triangles of a part that is a closed convex solid (an ellipsoid,
+    a capped frustum, a box: every edge between two of its triangles, every vertex behind every face), else None."""
+    key = {}
+    welded = np.array([key.setdefault(tuple(np.round(p / eps).astype(np.int64)), len(key)) for p in pos])
+    t = welded[tris]
+    edges = np.sort(np.concatenate([t[:, [0, 1]], t[:, [1, 2]], t[:, [2, 0]]]), axis=1)
+    _, counts = np.unique(edges, axis=0, return_counts=True)
+    if len(tris) < 4 or (counts != 2).any():
+        return None
+    a, b, c = pos[tris[:, 0]], pos[tris[:, 1]], pos[tris[:, 2]]
+    n = np.cross(b - a, c - a)
+    n /= np.linalg.norm(n, axis=1, keepdims=True)
+    d = np.einsum("ij,ij->i", n, a)
+    corners = np.unique(pos[np.unique(tris)], axis=0)
+    if (corners @ n.T - d > eps).any():
+        return None
+    return n, d
+
+
+def shown_triangles(parts, pos, margin, keep=None):
+    """The triangles of `parts` (each part's, as global indices into `pos`) less those whose three corners lie more
+    than `margin` inside another part that is a closed convex solid: on a piece that stands still they show from no
+    eye outside it, and each costs the renderer as much as one that shows. The others keep their order, and so do
+    those that `keep` (triangles to true) holds."""
+    solids = [_solid_planes(pos, t, margin * 1e-3) for t in parts]
+    kept = []
+    for i, t in enumerate(parts):
+        hidden = np.zeros(len(t), dtype=bool)
+        corners = pos[t]  # triangles, 3, xyz
+        for j, planes in enumerate(solids):
+            if j == i or planes is None:
+                continue
+            n, d = planes
+            hidden |= (np.einsum("tkx,px->tkp", corners, n) - d < -margin).all(axis=(1, 2))
+        if keep is not None:
+            hidden &= ~keep(t)
+        kept.append(t[~hidden])
+    return np.concatenate(kept) if kept else np.zeros((0, 3), dtype=np.int64)
+
+
 def _wind_outward(pos, nrm, tris):
     """Orders each triangle so that its front faces the way its vertex normals point (engines cull back faces)."""
     tris = np.asarray(tris, dtype=np.int64)

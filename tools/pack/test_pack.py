@@ -502,6 +502,72 @@ class BattleGround(unittest.TestCase):
         self.assertEqual(int((under[inside_lawn] == 0).sum()), 0, "points of the ground that no layer covers")
 
 
+class HiddenFaces(unittest.TestCase):
+    def test_a_prop_leaves_out_the_faces_inside_its_own_solid_parts(self):
+        import mesh
+
+        def shown(build):
+            m = mesh.Mesh()
+            build(m)
+            pos = np.concatenate(m.pos)
+            return m, mesh.shown_triangles(m.idx, pos, 0.002)
+
+        # A small ball wholly inside a big one goes; one half out keeps the half that shows and every face of the
+        # big one; a ball inside a bowl (an open part, which hides nothing from an eye over it) stays.
+        m, kept = shown(lambda m: (m.ellipsoid((0, 0, 0), (1, 1, 1), "#FF0000", "root"), m.ellipsoid((0.2, 0, 0), (0.3, 0.3, 0.3), "#00FF00", "root")))
+        self.assertEqual(len(kept), len(m.idx[0]))
+        self.assertTrue(np.array_equal(kept, m.idx[0]), "the faces that show keep their order")
+        m, kept = shown(lambda m: (m.ellipsoid((0, 0, 0), (1, 1, 1), "#FF0000", "root"), m.ellipsoid((1, 0, 0), (0.3, 0.3, 0.3), "#00FF00", "root")))
+        pos = np.concatenate(m.pos)
+        small = kept[np.isin(kept[:, 0], m.idx[1])]
+        self.assertGreater(len(small), len(m.idx[1]) // 3)
+        self.assertLess(len(small), len(m.idx[1]))
+        self.assertTrue((np.linalg.norm(pos[small], axis=2) > 0.999).any(axis=1).all(), "every face kept reaches out")
+        self.assertEqual(len(kept) - len(small), len(m.idx[0]))
+        m, kept = shown(lambda m: (m.ellipsoid((0, 0, 0), (1, 1, 1), "#FF0000", "root", cut=0.0), m.ellipsoid((0, 0.5, 0), (0.3, 0.3, 0.3), "#00FF00", "root")))
+        self.assertEqual(len(kept), len(m.idx[0]) + len(m.idx[1]))
+        # A box, a capped frustum and an ellipsoid hide what lies in them; a frustum without caps does not.
+        for solid, hides in ((lambda m: m.box((0, 0.5, 0), (2, 2, 2), "#FF0000", "root"), True), (lambda m: m.frustum(-0.5, 1.5, 1, 0.8, "#FF0000", "root"), True), (lambda m: m.frustum(-0.5, 1.5, 1, 0.8, "#FF0000", "root", cap=False), False)):
+            m, kept = shown(lambda m: (solid(m), m.ellipsoid((0, 0.5, 0), (0.3, 0.3, 0.3), "#00FF00", "root")))
+            self.assertEqual(len(kept), len(m.idx[0]) + (0 if hides else len(m.idx[1])))
+
+    def test_the_props_written_draw_fewer_triangles_and_keep_their_faces_of_one_colour(self):
+        import mesh
+
+        with tempfile.TemporaryDirectory() as out:
+            tree = scenes.prop_tree("#7CB46B", "#9CD48B")
+            path = os.path.join(out, "tree.glb")
+            gltf.write_static_glb(path, "tree", tree, {})
+            self.assertLess(len(self.indices(path)), sum(len(t) for t in tree.idx) * 3 // 4)
+            # Some of a lamp's faces of one colour and one normal lie inside it; it keeps them all.
+            lamp = scenes.prop_lamp()
+            pos, nrm, col, _, _, idx = lamp.arrays()
+
+            def one_colour(t):
+                n, c = nrm[t], col[t]
+                return int(((n[:, 0] == n[:, 1]).all(1) & (n[:, 0] == n[:, 2]).all(1) & (c[:, 0] == c[:, 1]).all(1) & (c[:, 0] == c[:, 2]).all(1)).sum())
+
+            extent = float(np.linalg.norm(pos.max(0) - pos.min(0)))
+            self.assertLess(one_colour(mesh.shown_triangles(lamp.idx, np.concatenate(lamp.pos), 0.002 * extent)), one_colour(idx))
+            path = os.path.join(out, "lamp.glb")
+            gltf.write_static_glb(path, "lamp", lamp, {})
+            written = self.indices(path)
+            self.assertLess(len(written), len(idx))
+            self.assertEqual(one_colour(written), one_colour(idx))
+
+    @staticmethod
+    def indices(path):
+        doc = gltf.read_doc(path)
+        acc = doc["accessors"][doc["meshes"][0]["primitives"][0]["indices"]]
+        view = doc["bufferViews"][acc["bufferView"]]
+        with open(path, "rb") as f:
+            data = f.read()
+        n = struct.unpack_from("<I", data, 12)[0]
+        start = 20 + n + 8 + view.get("byteOffset", 0) + acc.get("byteOffset", 0)
+        kind = np.uint32 if acc["componentType"] == 5125 else np.uint16
+        return np.frombuffer(data[start : start + acc["count"] * np.dtype(kind).itemsize], dtype=kind).reshape(-1, 3).astype(np.int64)
+
+
 class BattleFraming(unittest.TestCase):
     def test_every_stand_of_both_sides_is_inside_the_frame_from_both_cameras_on_every_screen_shape(self):
         import math

@@ -85,8 +85,11 @@ void MeshRenderer::Collect(DrawQueue3D& queue) {
   const Mat4& world = node().localToWorld();
   const Bounds& local = model_->meshes[mesh_].bounds;
   if (queue.view.cullOutside && !queue.view.MaySee(local.Transformed(world))) return;
-  // Its coarser stand-ins have a part for each of its own, so each part keeps its material.
-  AddDraws(queue, world, nullptr, world.MultiplyPoint(local.Center()), MeshToDraw(queue.view, world));
+  // Its coarser stand-ins have a part for each of its own, so each part keeps its material. A mesh whose box
+  // reaches into the view from outside may still show nothing of itself.
+  const int mesh = MeshToDraw(queue.view, world);
+  if (queue.view.cullOutside && !queue.view.MaySee(model_->meshes[mesh], world)) return;
+  AddDraws(queue, world, nullptr, world.MultiplyPoint(local.Center()), mesh);
 }
 
 SkinnedMeshRenderer::SkinnedMeshRenderer(Ptr<ModelData> model, int mesh, int skin, std::vector<Ref<Node>> bones)

@@ -25,6 +25,40 @@ bool CameraView::MaySee(const Bounds& world) const {
   return true;
 }
 
+bool CameraView::MaySee(const MeshData& mesh, const Mat4& world) const {
+  if (mesh.bounds.Empty()) return true;
+  const Mat4 m = viewProjection * world;
+  // The sides of the view a point lies beyond, one bit each; a point within a hair of a side counts as inside, so
+  // that the rasteriser's own sums, rounded otherwise, can find nothing of the mesh where this finds it out.
+  auto beyond = [&](const Vec3& p) {
+    const Vec4 c = m.Multiply({p.x, p.y, p.z, 1});
+    const float w = c.w + 1e-4f * std::fabs(c.w) + 1e-6f;
+    return unsigned(c.x < -w) | unsigned(c.x > w) << 1 | unsigned(c.y < -w) << 2 | unsigned(c.y > w) << 3 |
+           unsigned(c.z < -w) << 4 | unsigned(c.z > w) << 5;
+  };
+  const Bounds& b = mesh.bounds;
+  unsigned all = ~0u, any = 0;
+  for (int i = 0; i < 8; ++i) {
+    const unsigned o = beyond({i & 1 ? b.max.x : b.min.x, i & 2 ? b.max.y : b.min.y, i & 4 ? b.max.z : b.min.z});
+    all &= o, any |= o;
+  }
+  if (all) return false;
+  if (!any) return true;
+  // A vertex within the view shows; where none is, a triangle that lies beyond no one side may still cross it.
+  thread_local std::vector<unsigned> sides;  // of each vertex, the sides of the view it lies beyond
+  for (const MeshPrimitive& p : mesh.primitives) {
+    sides.resize(p.positions.size());
+    for (size_t i = 0; i < p.positions.size(); ++i)
+      if (!(sides[i] = beyond(p.positions[i]))) return true;
+    for (size_t t = 0; t + 3 <= p.indices.size(); t += 3) {
+      const uint32_t a = p.indices[t], b2 = p.indices[t + 1], c = p.indices[t + 2];
+      if (a >= sides.size() || b2 >= sides.size() || c >= sides.size()) return true;
+      if (!(sides[a] & sides[b2] & sides[c])) return true;
+    }
+  }
+  return false;
+}
+
 float CameraView::PixelsPerUnit(Vec3 world) const {
   // A length across the view at this depth: the projection scales it by its y term over the depth (w).
   const float p11 = projection.m[5];

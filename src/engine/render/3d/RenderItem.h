@@ -61,6 +61,9 @@ struct CameraView {
 
   // False only when `world` lies wholly outside one side of the view, so that nothing of it can show.
   bool MaySee(const Bounds& world) const;
+  // False only when `mesh`, put in the world by `world`, lies wholly outside one side of the view: its own box
+  // turned with it, and where that reaches into the view, its vertices.
+  bool MaySee(const MeshData& mesh, const Mat4& world) const;
   // How many pixels one unit of length spans on screen at `world` (0 where it lies behind the eye).
   float PixelsPerUnit(Vec3 world) const;
   // The mesh to draw for mesh `index` of `model` standing at `world` (for a skinned mesh, as its first joint

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "engine/base/Log.h"
+#include "engine/render/3d/EdgeCells.h"
 #include "engine/render/3d/Effects.h"
 #include "engine/render/3d/PixelSpan.h"
 #include "engine/render/3d/Scene3D.h"
@@ -30,8 +31,9 @@ constexpr int kOutlineBand = 8;
 // (a window's body, not a button).
 constexpr int kLeastCore = 32;
 // The fewest indices of faces of one colour for which a rigid part changes to the flat program and back, and the
-// fewest pixels its box must span on screen: a change of program and a second draw cost the client's thread more
-// than the pixels of a small part save (a house of 200 pieces turning would draw every piece twice).
+// fewest pixels its box must cover on screen (its area, not its sides): a change of program and a second draw cost the
+// client's thread more than the pixels of a small part save (a house of 200 pieces turning would draw every piece
+// twice).
 constexpr int kLeastFlatIndices = 32 * 3;
 constexpr int64_t kLeastFlatPixels = 64 * 64;
 
@@ -142,7 +144,8 @@ void main() { outColor = texture(uTexture, vUv) * vColor * vec4(1.0, 1.0, 1.0, u
 // can keep it to the meshes' own pixels): where the light of a pixel and its diagonal
 // neighbours differs enough to be an edge, the pixel takes the mean of samples along the edge, so stair steps
 // become ramps; the rest is left as it was. The copy read is of `uSize` pixels from `uOrigin` of the
-// target, and reads stop at its border; the copy may lie at `uOffset` inside a larger picture.
+// target, and reads stop at its border; the copy may lie at `uOffset` inside a larger picture. EdgeCells makes the
+// same test for an edge to find the blocks worth drawing over: the two change together.
 const char* kSmoothVertex = R"(
 layout(location = 0) in vec2 aPos;
 uniform vec4 uViewport;
@@ -151,13 +154,22 @@ void main() { gl_Position = vec4((aPos - uViewport.xy) / uViewport.zw * 2.0 - 1.
 const char* kSmoothFragment = R"(
 uniform sampler2D uTexture;
 uniform vec2 uOrigin;
-uniform vec2 uTexel;
 uniform vec2 uSize;
 uniform vec2 uOffset;
 out vec4 outColor;
 float Light(vec4 c) { return dot(c.rgb, vec3(0.299, 0.587, 0.114)); }
-vec4 At(vec2 px) { return texture(uTexture, (clamp(px, vec2(0.5), uSize - 0.5) + uOffset) * uTexel); }
 vec4 Texel(ivec2 i) { return texelFetch(uTexture, clamp(i, ivec2(0), ivec2(uSize) - 1) + ivec2(uOffset), 0); }
+// Between the four pixels round `px`, weighed by where it lies among them: worked out from the copy's own
+// coordinates, so that a copy inside a larger picture, or one of another size, gives the same pixels.
+vec4 At(vec2 px) {
+  vec2 t = clamp(px, vec2(0.5), uSize - 0.5) - 0.5;
+  vec2 base = floor(t);
+  vec2 f = t - base;
+  ivec2 k = ivec2(base);
+  vec4 low = mix(Texel(k), Texel(k + ivec2(1, 0)), f.x);
+  vec4 high = mix(Texel(k + ivec2(0, 1)), Texel(k + ivec2(1, 1)), f.x);
+  return mix(low, high, f.y);
+}
 void main() {
   vec2 px = gl_FragCoord.xy - uOrigin;
   ivec2 i = ivec2(px);
@@ -198,32 +210,9 @@ void main() {
   outColor = texelFetch(uTexture, clamp(i, ivec2(0), uLast), 0);
 })";
 
-// Which blocks of 8x8 pixels of the copy hold a pixel that smoothing may change: each block reads its pixels and
-// the ring round them once, and holds an edge where their light spans at least the step that the smoothing takes
-// for an edge at the darkest of them, by a hair more readily. Every pixel's test spans some of those pixels and
-// asks at least as much, so the smoothing can be drawn over those blocks alone and leave the same pixels; the span
-// of the whole block is far cheaper to find than each pixel's test, and passes over a plain block just as they do.
-// A block is drawn at the copy's coordinates divided by eight; red is 1 where the block holds an edge.
+// Smoothing over a large box is drawn over the blocks of this many pixels a side that hold a pixel it takes for an
+// edge, found from the copy as read back (see EdgeCells): the rest of the box would keep its pixels.
 constexpr int kEdgeBlock = 8;
-const char* kEdgeBlockFragment = R"(
-uniform sampler2D uTexture;
-uniform vec2 uSize;
-uniform vec2 uOffset;
-out vec4 outColor;
-float Light(vec4 c) { return dot(c.rgb, vec3(0.299, 0.587, 0.114)); }
-float LightAt(ivec2 i) { return Light(texelFetch(uTexture, clamp(i, ivec2(0), ivec2(uSize) - 1) + ivec2(uOffset), 0)); }
-void main() {
-  ivec2 b = ivec2(gl_FragCoord.xy) * 8 - 1;
-  float lo = 2.0, hi = -1.0;
-  for (int y = 0; y < 10; ++y) {
-    for (int x = 0; x < 10; ++x) {
-      float l = LightAt(b + ivec2(x, y));
-      lo = min(lo, l);
-      hi = max(hi, l);
-    }
-  }
-  outColor = vec4(hi - lo >= max(0.04, lo * 0.125) - 0.002 ? 1.0 : 0.0, 0.0, 0.0, 1.0);
-})";
 
 struct MeshVertex {
   float pos[3], normal[3], uv[2];
@@ -397,8 +386,14 @@ struct StillSceneCopy {
   // A kept frame drawn again in several boxes draws the view once for each: those after the first tell what
   // stands still against the same frame before as the first did.
   std::unordered_set<std::string> before;
-  uint64_t frame = 0;       // the kept frame it was last drawn into
-  std::string seen, saved;  // the still scene of the frame before, and the one the copy holds
+  uint64_t frame = 0;  // the kept frame it was last drawn into
+  // The one the copy holds, and the view, place and light the frame before drew it with: a frame drawn as that one
+  // was keeps the parts of it that stood still since, one frame after a change (a new part, a picture's first
+  // upload, a colour turned), and a later frame takes them back while they stand as they were.
+  std::string saved, seenView;
+  // Its rigid parts taken for still, with nothing standing, in the frame it is drawn into; and so in a frame
+  // since which nothing stood.
+  bool guess = false, guessed = false;
   bool holds = false, refused = false;
   unsigned fbo = 0, color = 0, depth = 0;
   int generation = 0, width = 0, height = 0;
@@ -561,20 +556,18 @@ struct Renderer3D::Gl {
   Shader flat{kFlatVertex, kFlatFragment, "flat3d"};
   Shader effect{kEffectVertex, kEffectFragment, "effect3d"};
   Shader smooth{kSmoothVertex, kSmoothFragment, "smooth3d"};
-  Shader edgeBlocks{kSmoothVertex, kEdgeBlockFragment, "edgeblocks3d"};
   Shader stretch{kSmoothVertex, kStretchFragment, "stretch3d"};
   unsigned effectVao = 0, effectVbo = 0, effectIbo = 0, sampler = 0;
   // The copy that edge smoothing reads, as large as the largest yet.
   unsigned smoothVao = 0, smoothVbo = 0, smoothFbo = 0, smoothColor = 0;
   int smoothWidth = 0, smoothHeight = 0;
   bool smoothRefused = false;
-  // The blocks of the copy that hold edges (one pixel a block), read back to draw the smoothing over them alone.
+  // The blocks of the copy that hold edges, found from the copy as read back, to draw the smoothing over them alone.
   bool inBlocks = true;
   int blocksFrom = 100000;  // the fewest pixels read for which the blocks are found first
-  unsigned blockFbo = 0, blockColor = 0;
-  int blockWidth = 0, blockHeight = 0;
   bool blocksRefused = false;
-  std::vector<uint8_t> blockPixels;
+  std::vector<uint32_t> viewPixels;
+  EdgeCells edgeCells;
   int tested = 0;              // the blocks tested since the renderer last counted them
   int64_t smoothedPixels = 0;  // the pixels smoothing was drawn over since the renderer last counted them
   int copies = 0;              // the frame-buffer copies since the renderer last counted them
@@ -595,8 +588,6 @@ struct Renderer3D::Gl {
       smoothVao = smoothVbo = smoothFbo = smoothColor = 0;
       smoothWidth = smoothHeight = 0;
       smoothRefused = false;
-      blockFbo = blockColor = 0;
-      blockWidth = blockHeight = 0;
       blocksRefused = false;
       roughFbo = roughColor = roughDepth = 0;
       roughWidth = roughHeight = 0;
@@ -721,13 +712,10 @@ struct Renderer3D::Gl {
     if (generation == GlContext::Generation() && GlContext::Current()) {
       if (smoothFbo) glDeleteFramebuffers(1, &smoothFbo);
       if (smoothColor) glDeleteTextures(1, &smoothColor);
-      if (blockFbo) glDeleteFramebuffers(1, &blockFbo);
-      if (blockColor) glDeleteTextures(1, &blockColor);
     }
     smoothFbo = smoothColor = 0;
     smoothWidth = smoothHeight = 0;
-    blockFbo = blockColor = 0;
-    blockWidth = blockHeight = 0;
+    viewPixels = {};
   }
 
   // Smooths the pixels of `rects` (x0, y0, x1, y1 in target pixels, inside `box`) from a copy of what is there,
@@ -797,7 +785,7 @@ struct Renderer3D::Gl {
       smoothRefused = true;
       return false;
     }
-    DrawSmoothing(rects, from, viewport, meshesOnly, smoothColor, {0, 0}, smoothWidth, smoothHeight);
+    DrawSmoothing(rects, from, viewport, meshesOnly, smoothFbo, smoothColor, {0, 0});
     return true;
   }
 
@@ -812,8 +800,8 @@ struct Renderer3D::Gl {
       if (c.x1 > c.x0 && c.y1 > c.y0) inside.push_back(c);
     }
     if (!inside.empty())
-      DrawSmoothing(inside, from, viewport, meshesOnly, kept.color,
-                    {float(from.x0 - whole[0]), float(from.y0 - whole[1])}, kept.width, kept.height);
+      DrawSmoothing(inside, from, viewport, meshesOnly, kept.fbo, kept.color,
+                    {float(from.x0 - whole[0]), float(from.y0 - whole[1])});
     return true;
   }
 
@@ -846,9 +834,9 @@ struct Renderer3D::Gl {
     return true;
   }
 
-  // Draws the smoothing over `rects`, reading `from`'s pixels from `texture` (of that size) at `offset`.
+  // Draws the smoothing over `rects`, reading `from`'s pixels from `texture` (drawn to by `fbo`) at `offset`.
   void DrawSmoothing(const std::vector<PixelSpan>& rects, const PixelSpan& from, const GLint (&viewport)[4],
-                     bool meshesOnly, unsigned texture, Vec2 offset, int textureWidth, int textureHeight) {
+                     bool meshesOnly, unsigned fbo, unsigned texture, Vec2 offset) {
     const int w = from.x1 - from.x0, h = from.y1 - from.y0;
     if (!smoothVao) {
       glGenVertexArrays(1, &smoothVao);
@@ -862,8 +850,7 @@ struct Renderer3D::Gl {
     // Where only some blocks hold edges, the smoothing is drawn over those (the rest would keep its pixels).
     std::vector<PixelSpan> edged;
     // Finding them costs a wait for the rasteriser: worth it over large boxes only.
-    const bool blocks = inBlocks && w * h >= blocksFrom && EdgeBlocks(rects, from, texture, offset, edged);
-    if (blocks) smooth.Use();
+    const bool blocks = inBlocks && w * h >= blocksFrom && EdgeBlocks(rects, from, fbo, offset, edged);
     std::vector<float> corners;
     corners.reserve((blocks ? edged : rects).size() * 12);
     for (const PixelSpan& r : blocks ? edged : rects) {
@@ -889,7 +876,6 @@ struct Renderer3D::Gl {
     glUniform2f(smooth.Uniform("uSize"), float(w), float(h));
     glUniform2f(smooth.Uniform("uOrigin"), float(from.x0), float(from.y0));
     glUniform2f(smooth.Uniform("uOffset"), offset.x, offset.y);
-    glUniform2f(smooth.Uniform("uTexel"), 1.0f / float(textureWidth), 1.0f / float(textureHeight));
     glBindVertexArray(smoothVao);
     glBindBuffer(GL_ARRAY_BUFFER, smoothVbo);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(corners.size() * sizeof(float)), corners.data(),
@@ -901,83 +887,42 @@ struct Renderer3D::Gl {
     glDepthMask(GL_TRUE);
   }
 
-  // The parts of `rects` where smoothing may change a pixel, into `out`: the blocks of `from` (read from `texture`
-  // at `offset`) that hold an edge, and whatever of `rects` lies outside `from`. The frame buffer, viewport and
-  // scissor are left as they were, the program not. False (and no more tries in this context) where GL refuses.
-  bool EdgeBlocks(const std::vector<PixelSpan>& rects, const PixelSpan& from, unsigned texture, Vec2 offset,
+  // The parts of `rects` where smoothing may change a pixel, into `out`: the blocks of `from` (read back from `fbo`
+  // at `offset`) that hold a pixel the smoothing takes for an edge, and whatever of `rects` lies outside `from`.
+  // The frame buffers are left as they were. False (and no more tries in this context) where GL refuses.
+  bool EdgeBlocks(const std::vector<PixelSpan>& rects, const PixelSpan& from, unsigned fbo, Vec2 offset,
                   std::vector<PixelSpan>& out) {
-    if (blocksRefused || !edgeBlocks.Use()) return false;
+    if (blocksRefused) return false;
     const int w = from.x1 - from.x0, h = from.y1 - from.y0;
-    const int bw = (w + kEdgeBlock - 1) / kEdgeBlock, bh = (h + kEdgeBlock - 1) / kEdgeBlock;
-    GLint target = 0, viewport[4], scissor[4];
-    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
-    glGetIntegerv(GL_VIEWPORT, viewport);
-    glGetIntegerv(GL_SCISSOR_BOX, scissor);
-    const bool scissored = glIsEnabled(GL_SCISSOR_TEST);
+    // Only the blocks that the rectangles reach are tested: where the rectangles lie apart (figures far from each
+    // other), most of the box round them holds none.
+    std::vector<PixelSpan> wanted;
+    for (const PixelSpan& r : rects) {
+      const PixelSpan c{std::max(r.x0, from.x0), std::max(r.y0, from.y0), std::min(r.x1, from.x1),
+                        std::min(r.y1, from.y1)};
+      if (c.x1 <= c.x0 || c.y1 <= c.y0) continue;
+      const PixelSpan b{(c.x0 - from.x0) / kEdgeBlock, (c.y0 - from.y0) / kEdgeBlock,
+                        (c.x1 - 1 - from.x0) / kEdgeBlock + 1, (c.y1 - 1 - from.y0) / kEdgeBlock + 1};
+      tested += int(Area(b));
+      wanted.push_back(b);
+    }
+    GLint reading = 0;
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
     GlErrors::TakeEarlier("3D edge blocks");
-    if (bw > blockWidth || bh > blockHeight) {
-      if (!blockColor) glGenTextures(1, &blockColor);
-      if (!blockFbo) glGenFramebuffers(1, &blockFbo);
-      blockWidth = std::max(blockWidth, bw);
-      blockHeight = std::max(blockHeight, bh);
-      glBindTexture(GL_TEXTURE_2D, blockColor);
-      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, blockWidth, blockHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-      glBindFramebuffer(GL_FRAMEBUFFER, blockFbo);
-      glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, blockColor, 0);
-      if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) blocksRefused = true;
-    }
-    if (!blocksRefused) {
-      glBindFramebuffer(GL_FRAMEBUFFER, blockFbo);
-      glViewport(0, 0, bw, bh);
-      glDisable(GL_SCISSOR_TEST);
-      glDisable(GL_DEPTH_TEST);
-      glDisable(GL_CULL_FACE);
-      glDisable(GL_BLEND);
-      glActiveTexture(GL_TEXTURE0);
-      glBindSampler(0, 0);
-      glBindTexture(GL_TEXTURE_2D, texture);
-      glUniform1i(edgeBlocks.Uniform("uTexture"), 0);
-      glUniform4f(edgeBlocks.Uniform("uViewport"), 0, 0, float(bw), float(bh));
-      glUniform2f(edgeBlocks.Uniform("uSize"), float(w), float(h));
-      glUniform2f(edgeBlocks.Uniform("uOffset"), offset.x, offset.y);
-      // Only the blocks that the rectangles reach are read afterwards, and so tested: where the rectangles lie
-      // apart (figures far from each other), most of the box round them holds none.
-      std::vector<float> corners;
-      corners.reserve(rects.size() * 12);
-      for (const PixelSpan& r : rects) {
-        const PixelSpan c{std::max(r.x0, from.x0), std::max(r.y0, from.y0), std::min(r.x1, from.x1),
-                          std::min(r.y1, from.y1)};
-        if (c.x1 <= c.x0 || c.y1 <= c.y0) continue;
-        const int bx0 = (c.x0 - from.x0) / kEdgeBlock, bx1 = (c.x1 - 1 - from.x0) / kEdgeBlock + 1;
-        const int by0 = (c.y0 - from.y0) / kEdgeBlock, by1 = (c.y1 - 1 - from.y0) / kEdgeBlock + 1;
-        const float x0 = float(bx0), y0 = float(by0), x1 = float(bx1), y1 = float(by1);
-        for (float f : {x0, y0, x1, y0, x1, y1, x0, y0, x1, y1, x0, y1}) corners.push_back(f);
-        tested += (bx1 - bx0) * (by1 - by0);
-      }
-      glBindVertexArray(smoothVao);
-      glBindBuffer(GL_ARRAY_BUFFER, smoothVbo);
-      glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(corners.size() * sizeof(float)), corners.data(),
-                   GL_STREAM_DRAW);
-      if (!corners.empty()) glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(corners.size() / 2));
-      glBindVertexArray(0);
-      blockPixels.resize(size_t(bw) * size_t(bh) * 4);
-      glReadPixels(0, 0, bw, bh, GL_RGBA, GL_UNSIGNED_BYTE, blockPixels.data());
-      ++copies;
-    }
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
-    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
-    glScissor(scissor[0], scissor[1], scissor[2], scissor[3]);
-    if (scissored) glEnable(GL_SCISSOR_TEST);
+    viewPixels.resize(size_t(w) * size_t(h));
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glReadPixels(int(offset.x), int(offset.y), w, h, GL_RGBA, GL_UNSIGNED_BYTE, viewPixels.data());
+    ++copies;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(reading));
     const unsigned error = GlErrors::Take();
-    if (blocksRefused || error != GL_NO_ERROR) {
-      EngineLog::Warn("3D edges are smoothed over their whole boxes here (" +
-                      (error != GL_NO_ERROR ? GlErrors::Name(error) : std::string("no complete frame buffer")) + ")");
+    if (error != GL_NO_ERROR) {
+      EngineLog::Warn("3D edges are smoothed over their whole boxes here (" + GlErrors::Name(error) + ")");
       blocksRefused = true;
       return false;
     }
-    auto edge = [&](int bx, int by) { return blockPixels[(size_t(by) * size_t(bw) + size_t(bx)) * 4] > 127; };
+    edgeCells.Find(viewPixels.data(), w, h, kEdgeBlock, wanted);
+    auto edge = [&](int bx, int by) { return edgeCells.Edge(bx, by); };
     out.clear();
     for (const PixelSpan& r : rects) {
       const PixelSpan c{std::max(r.x0, from.x0), std::max(r.y0, from.y0), std::min(r.x1, from.x1),
@@ -1589,7 +1534,8 @@ void Renderer3D::DrawQueue(const DrawQueue3D& q, float alpha, const std::functio
     std::vector<const MeshDraw*> still, moving;
     if (keep && !keep->stillScene_) keep->stillScene_ = std::make_shared<StillSceneCopy>();
     StillSceneCopy* kept = keep ? keep->stillScene_.get() : nullptr;
-    std::string key;
+    std::string key, viewKey;
+    bool guess = false, rigidMoving = false;
     if (kept) {
       const uint64_t keptFrame = keptView ? keptView->drawing : 0;
       const bool again = keptFrame && kept->frame == keptFrame;
@@ -1601,21 +1547,45 @@ void Renderer3D::DrawQueue(const DrawQueue3D& q, float alpha, const std::functio
       Append(key, v.viewProjection), Append(key, v.mirrored), Append(key, whole), Append(key, targetWidth);
       Append(key, targetHeight), Append(key, GlContext::Generation()), Append(key, lighting), Append(key, smoothing);
       Append(key, keptView ? keptView->under : uint64_t(0));
-      for (const MeshDraw& d : q.opaque) {
+      const size_t viewLength = key.size();
+      std::vector<std::string> parts(q.opaque.size());
+      bool stands = false;  // whether any rigid part stands as the frame before drew it
+      for (size_t i = 0; i < q.opaque.size(); ++i) {
+        const MeshDraw& d = q.opaque[i];
+        if (d.skin) continue;
+        // A picture due for its first upload (or a new one) changes its content as it is drawn: it is sent now, so
+        // that the frame after sees it as this frame drew it, not as changed.
+        Texture* tex = textureOf(d);
+        tex->Bind();
+        parts[i] = StillPart(d, tex);
+        stands = stands || kept->before.count(parts[i]);
+      }
+      // Where nothing stands as the frame before drew it (a view's first frame, or every part changed at once: a
+      // colour turned over the whole field), the rigid parts are taken for still and kept at once: the frame after
+      // takes them back if they stand. A guess gone wrong costs the one copy, and none is made again until something
+      // stands (a part that turns every frame, a fade over the whole field).
+      if (!again) {
+        kept->guess = !stands && !kept->guessed;
+        kept->guessed = kept->guess || (kept->guessed && !stands);
+      }
+      guess = kept->guess;
+      for (size_t i = 0; i < q.opaque.size(); ++i) {
+        const MeshDraw& d = q.opaque[i];
         if (d.skin) {
           moving.push_back(&d);
           continue;
         }
-        std::string part = StillPart(d, textureOf(d));
-        if (kept->before.count(part)) {
+        if (guess || kept->before.count(parts[i])) {
           still.push_back(&d);
-          key += part;
+          key += parts[i];
         } else {
           moving.push_back(&d);
+          rigidMoving = true;
         }
-        drawn.insert(std::move(part));
+        drawn.insert(std::move(parts[i]));
       }
       kept->lastDraws = std::move(drawn);
+      viewKey = key.substr(0, viewLength);
     } else {
       for (const MeshDraw& d : q.opaque) moving.push_back(&d);
     }
@@ -1634,7 +1604,7 @@ void Renderer3D::DrawQueue(const DrawQueue3D& q, float alpha, const std::functio
         kept->holds = false;
         // Saved only from a frame drawn whole: a frame of a kept frame drawn in part takes back its part of it.
         const bool drawnWhole = std::equal(box, box + 4, whole);
-        if (!still.empty() && key == kept->seen && !kept->refused && drawnWhole) {
+        if (!still.empty() && (guess || viewKey == kept->seenView) && !kept->refused && drawnWhole) {
           if (kept->Allocate(targetWidth, targetHeight)) {
             // The copy keeps the still scene smoothed; later frames smooth only what moves over it.
             if (smooth) smoothCovers();
@@ -1646,11 +1616,13 @@ void Renderer3D::DrawQueue(const DrawQueue3D& q, float alpha, const std::functio
             EngineLog::Warn("no buffer to keep the still 3D scene in; it is drawn every frame");
           }
         }
-        kept->seen = std::move(key);
       }
     }
-    // The next frame of a kept frame may draw in part only when it smooths in the same two steps.
-    if (keptView) keptView->split = fromCopy || (kept && kept->holds);
+    if (kept) kept->seenView = std::move(viewKey);
+    // The next frame of a kept frame may draw in part only when it smooths in the same two steps, from a copy that
+    // holds every rigid part it draws: a rigid part drawn over the copy (changed since the frame before) stands
+    // still in the next frame, whose still scene the copy then lacks, and that frame is drawn whole.
+    if (keptView) keptView->split = (fromCopy || (kept && kept->holds)) && !rigidMoving;
     masking = true;
     for (const MeshDraw* d : moving) draw(*d);
     glEnable(GL_BLEND);
@@ -1788,7 +1760,7 @@ bool Renderer3D::DrawRough(const DrawQueue3D& q, Camera& camera, const int (&vie
       if (!d.skin) drawn.insert(StillPart(d, TextureOf(d)));
     kept->lastDraws = std::move(drawn);
     kept->frame = 0;
-    kept->seen.clear();
+    kept->seenView.clear();
   }
   // Stretched over the viewport, inside the box it draws: each drawn pixel stands for a square of them.
   glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));

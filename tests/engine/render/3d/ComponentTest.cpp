@@ -448,6 +448,62 @@ TEST_F(ComponentTest, CameraLeavesOutWhatItCannotSee) {
   }
 }
 
+// A part whose box reaches into the view while none of its faces does is left out too: a thin band running past
+// the view's top-left corner in eight pieces, each beyond the left side or the top. Moved in, or a triangle whose
+// corners all lie outside but which spans the view, it is drawn.
+TEST_F(ComponentTest, CameraLeavesOutAPartWhoseBoxAloneReachesIntoTheView) {
+  Camera::SetScreenSize(90, 90);
+  Ref<Node> cam = Node::Create("Cam");
+  cam->SetPosition({0, 0, -5});
+  auto& c = cam->AddComponent<Camera>();
+  c.orthographic = true;
+  c.orthographicSize = 1;  // the view spans -1 to 1 each way
+  auto model = [](const std::vector<Vec3>& positions, const std::vector<uint32_t>& indices) {
+    auto m = MakePtr<ModelData>();
+    m->source = "shape";
+    MeshPrimitive p;
+    p.positions = positions;
+    p.normals.assign(positions.size(), Vec3{0, 0, -1});
+    p.uvs.assign(positions.size(), Vec2{0, 0});
+    p.indices = indices;
+    p.material = 0;
+    for (Vec3 v : positions) p.bounds.Add(v);
+    MeshData mesh;
+    mesh.name = "Shape";
+    mesh.bounds = p.bounds;
+    mesh.primitives.push_back(std::move(p));
+    m->meshes.push_back(std::move(mesh));
+    m->materials.push_back({"Shape", Color::White(), -1, false, false});
+    m->nodes.push_back({"Shape", -1, {}, {}, {}, Vec3::One(), 0, -1});
+    m->roots = {0};
+    return m;
+  };
+  // From (-3, 0.5) to (-0.5, 3), 0.1 wide: its box holds (-0.75, 0.75).
+  std::vector<Vec3> band;
+  std::vector<uint32_t> pieces;
+  const Vec3 from{-3, 0.5f, 0}, to{-0.5f, 3, 0}, across{0.05f, -0.05f, 0};
+  for (int k = 0; k < 8; ++k) {
+    const Vec3 a = from + (to - from) * (k / 8.f), b = from + (to - from) * ((k + 1) / 8.f);
+    const uint32_t i = static_cast<uint32_t>(band.size());
+    band.insert(band.end(), {a - across, a + across, b + across, b - across});
+    pieces.insert(pieces.end(), {i, i + 1, i + 2, i, i + 2, i + 3});
+  }
+  Ref<Node> strip = Model::Instantiate(model(band, pieces), nullptr, "Band");
+  Ref<Node> wide = Model::Instantiate(model({{-10, -10, 0}, {0, 10, 0}, {10, -10, 0}}, {0, 1, 2}), nullptr, "Wide");
+  const struct {
+    Node* shape;
+    Vec3 at;
+    size_t parts;
+  } cases[] = {{strip.get(), {0, 0, 0}, 0}, {strip.get(), {1, -1, 0}, 1}, {wide.get(), {0, 0, 0}, 1}};
+  for (const auto& k : cases) {
+    strip->SetActive(k.shape == strip.get());
+    wide->SetActive(k.shape == wide.get());
+    k.shape->SetPosition(k.at);
+    EXPECT_EQ(Renderer3D::Get().Collect(c).opaque.size(), k.parts)
+        << k.shape->name << " at " << k.at.x << "," << k.at.y;
+  }
+}
+
 TEST_F(ComponentTest, ScenesAndEffectsFromTemplates) {
   Templates3D::Register();
   std::string error;

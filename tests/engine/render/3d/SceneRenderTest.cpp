@@ -419,15 +419,16 @@ TEST_F(SceneRender, AStillSceneIsKeptWhileTheCameraHoldsStill) {
     return img;
   };
   auto kept = [] { return Renderer3D::Get().lastFrame().keptViews; };
-  // A view is kept once its still parts were the same two frames running; only the tile moves. The floor's
-  // picture reaches GL at its first drawing, which counts as a change: it stands still from the second frame.
+  // A view keeps its still parts from the first frame that finds them as the frame before drew them, through the
+  // same view; only the tile moves. The floor's picture reaches GL at its first drawing, which is no change: the
+  // second frame keeps the floor, and the third takes it back.
   std::vector<int> keptSeen;
   Image img;
   for (int i = 0; i < 6; ++i) {
     img = frame(-2 + 0.5f * i);
     keptSeen.push_back(kept());
   }
-  EXPECT_EQ(keptSeen, (std::vector<int>{0, 0, 0, 0, 1, 1}));
+  EXPECT_EQ(keptSeen, (std::vector<int>{0, 0, 1, 1, 1, 1}));
   // The tile at x 0.5 stands on the floor's right half: red there, and the floor where the tile was before.
   EXPECT_EQ(Rgb(img, 112, 50), 0xFF0000u);
   EXPECT_EQ(Rgb(img, 140, 50), 0x00FF00u);
@@ -455,6 +456,32 @@ TEST_F(SceneRender, AStillSceneIsKeptWhileTheCameraHoldsStill) {
   EXPECT_EQ(kept(), 0);
   ASSERT_EQ(drawn.pixels.size(), img.pixels.size());
   EXPECT_TRUE(drawn.pixels == img.pixels);
+  // With nothing of it moving, the twin keeps its still scene from that first frame: the second takes it back, and
+  // shows the same.
+  Image second = frame(-1);
+  EXPECT_EQ(kept(), 1);
+  EXPECT_TRUE(second.pixels == drawn.pixels);
+  // Every part changed at once (a colour turned over the whole view) is taken for still at once too.
+  Material3D& tileLook = LookOf(*tile);
+  floorLook.color = Color::Rgb(0x808080), tileLook.color = Color::Rgb(0x404040);
+  img = frame(-1);
+  EXPECT_EQ(kept(), 0);
+  EXPECT_EQ(Rgb(img, 75, 50), 0x404040u);
+  second = frame(-1);
+  EXPECT_EQ(kept(), 1);
+  EXPECT_TRUE(second.pixels == img.pixels);
+  floorLook.color = Color::Rgb(0x00FF00), tileLook.color = Color::Rgb(0xFF0000);
+  // A view whose one part moves every frame, with nothing standing, makes no more copies after the first guess.
+  floor->SetActive(false);
+  int copies = 0;
+  for (int i = 0; i < 5; ++i) {
+    img = frame(-1.5f + 0.1f * float(i));
+    EXPECT_EQ(kept(), 0);
+    if (i > 0) copies += Renderer3D::Get().lastFrame().copies;
+  }
+  EXPECT_EQ(copies, 0);
+  EXPECT_EQ(Rgb(img, 72, 50), 0xFF0000u);  // the tile where it moved to last
+  floor->SetActive(true);
 
   // A changed still part, a moved camera, a fading view: drawn anew at once.
   for (int i = 0; i < 3; ++i) frame(-1);
@@ -627,19 +654,22 @@ TEST_F(SceneRender, SmoothedEdgesRampWhereMeshesLieAndNowhereElse) {
   EXPECT_GT(around(fresh), 50);
   EXPECT_TRUE(again.pixels == fresh.pixels);
 
-  // The window's own frame buffer is smoothed too, frame after frame.
+  // The window's own frame buffer is smoothed too, and the frames after the first take the smoothed scene back.
   constexpr int kWindow = 16;  // the headless context's hidden window
   Camera::SetScreenSize(kWindow, kWindow);
   tile->SetPosition({0, 0, 0});
   RenderTarget::Unbind(kWindow, kWindow);
   Renderer3D::Get().SetSmoothEdges(true);
   int smoothed = 0;
+  std::vector<Image> shown;
   for (int i = 0; i < 3; ++i) {
     Renderer3D::Get().RenderFrame(kWindow, kWindow);
     smoothed += Renderer3D::Get().lastFrame().smoothed;
+    shown.push_back(RenderTarget::ReadBound(kWindow, kWindow));
   }
   Renderer3D::Get().SetSmoothEdges(false);
-  EXPECT_GE(smoothed, 2);
+  EXPECT_GE(smoothed, 1);
+  EXPECT_TRUE(shown[2].pixels == shown[0].pixels);
   EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
   EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
 }
@@ -851,6 +881,8 @@ TEST_F(SceneRender, SmoothingAClearSkyFadesEdgesOutAndLeavesOthersErrorsReported
   EXPECT_GT(ramp, 80);
 
   Renderer3D::Get().SetSmoothEdges(false);
+  c.SetEnabled(false);  // put away and back, the view keeps nothing of the frame before: it is drawn anew
+  c.SetEnabled(true);
   Image again = frame(false);
   EXPECT_EQ(Renderer3D::Get().lastFrame().smoothed, 1);
   EXPECT_TRUE(again.pixels == first.pixels);
@@ -1222,8 +1254,7 @@ TEST_F(SceneRender, AViewOverAPictureKeepsItsStillSceneWithThePictureUnderIt) {
     RenderTarget::Unbind(kW, kH);
     return img;
   };
-  // The same scene drawn whole by a twin that has kept nothing: its third frame, the first to keep its still
-  // scene, is drawn whole as every one before it.
+  // The same scene drawn whole by a twin that has kept nothing: its first frame keeps its still scene.
   auto drawnWhole = [&] {
     c.SetEnabled(false);
     Ref<Node> holder;
@@ -1231,11 +1262,7 @@ TEST_F(SceneRender, AViewOverAPictureKeepsItsStillSceneWithThePictureUnderIt) {
     overPicture(twin);
     DrawList fresh;
     fresh.SetKeepFrame(true);
-    Image img;
-    for (int i = 0; i < 3; ++i) {
-      img = draw(fresh, twin);
-      EXPECT_FALSE(fresh.lastRender().redrawn.on) << "the twin's frame " << i << " was drawn in part";
-    }
+    Image img = draw(fresh, twin);
     twin.SetEnabled(false);
     c.SetEnabled(true);
     return img;
@@ -1421,11 +1448,7 @@ TEST_F(SceneRender, AFigureHoldingItsPoseIsNotDrawnAgainAndOneThatMovesShowsAsAW
     Camera& twin = facing(holder, "Twin");
     DrawList fresh;
     fresh.SetKeepFrame(true);
-    Image img;
-    for (int i = 0; i < 3; ++i) {
-      img = draw(fresh, twin);
-      EXPECT_FALSE(fresh.lastRender().redrawn.on) << "the twin's frame " << i << " was drawn in part";
-    }
+    Image img = draw(fresh, twin);
     DestroyImmediate(holder);
     return img;
   };
@@ -1832,6 +1855,44 @@ TEST_F(SceneRender, SmoothingInBlocksTestsOnlyTheBlocksRoundWhatItSmooths) {
   EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
 }
 
+// A slope of light along the ground spans an edge's step across a block of pixels, but never between a pixel and
+// its neighbours: smoothing in blocks is drawn round the tile's edges alone, not over the slope, and leaves the
+// pixels of smoothing the whole box.
+TEST_F(SceneRender, SmoothingInBlocksLeavesASlopeOfLightOut) {
+  HandTurnedView v;
+  ASSERT_TRUE(v.Open());
+  v.camera->roughWhileMoving = false;
+  Image slope(2, 1);
+  slope.SetPixel(0, 0, 0x505050FFu);
+  slope.SetPixel(1, 0, 0x909090FFu);
+  Ref<Node> ground = Square(10, 0xFFFFFF, 0, "Slope");
+  ground->SetPosition({0, -0.1f, 0});
+  // Three times across the 200 pixels: a quarter of the light each 33 pixels.
+  ground->FindDeep("Ground")->GetComponent<MeshRenderer>()->SetTexture(MakePtr<Texture>(std::move(slope), "slope"),
+                                                                       {3, 1});
+  auto frame = [&](bool smooth, bool blocks, int64_t& smoothed) {
+    Renderer3D::Get().SetSmoothEdges(smooth);
+    Renderer3D::Get().SetSmoothEdgesInBlocks(blocks, 0);  // the small fixture too
+    Image img = v.Frame();
+    smoothed = Renderer3D::Get().lastFrame().smoothedPixels;
+    return img;
+  };
+  int64_t none = 0, overBoxes = 0, overBlocks = 0;
+  const Image sharp = frame(false, true, none);
+  const Image whole = frame(true, false, overBoxes);
+  const Image inBlocks = frame(true, true, overBlocks);
+  EXPECT_GT(PixelsDiffering(sharp, whole), 60) << "nothing was smoothed";
+  EXPECT_EQ(PixelsDiffering(inBlocks, whole), 0);
+  // The whole view, 20,000 pixels, against the blocks along the tile's outline (50 pixels a side, turned).
+  EXPECT_GE(overBoxes, 20000);
+  EXPECT_GT(overBlocks, 0);
+  EXPECT_LT(overBlocks * 4, overBoxes) << "the slope was smoothed";
+  Renderer3D::Get().SetSmoothEdges(false);
+  Renderer3D::Get().SetSmoothEdgesInBlocks(true);
+  EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+  EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
+}
+
 // A skinned figure that moves every frame, its edges smoothed, with an opaque window over most of it: a kept frame
 // sends only the triangles that may show past the window (and none of a part wholly under it), and shows every
 // pixel as a frame drawn whole, which sends all of them.
@@ -1993,6 +2054,76 @@ TEST_F(SceneRender, FacesOfOneColourDrawnFlatKeepTheirPixels) {
   EXPECT_EQ(Renderer3D::Get().lastFrame().flat, 0) << "a part far off";
   EXPECT_GT(Renderer3D::Get().lastFrame().triangles, 0) << "a part far off";
   Renderer3D::Get().SetFlatFaces(true);
+  EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+  EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
+}
+
+// A part under the still scene that changes (the ground recoloured, once or a few frames running) is drawn over the
+// still scene kept without it: the frame after it stops, drawn in part round what moves, would keep the rest of the
+// frame before, smoothed in two steps, beside pixels smoothed in one. It is drawn whole, and it and the frames after
+// show what a twin drawing each frame whole shows.
+TEST_F(SceneRender, AKeptFrameAfterAPartUnderTheStillSceneChangedShowsAsAWholeFrame) {
+  constexpr int kW = 200, kH = 100;
+  Camera::SetScreenSize(kW, kH);
+  Ref<Node> ground = Square(3.6f, 0x406080, 0, "Field");
+  ground->SetPosition({0, -0.1f, 0});
+  Ref<Node> tile = Square(1.2f, 0xFFFFFF, -2, "Tile");
+  tile->SetEulerAngles({0, 20, 0});
+  Ref<Node> mover = Square(0.4f, 0xFF0000, 1.5f, "Mover");
+  LookOf(*mover).renderQueue = Material3D::kTransparentQueue;
+  Ref<Node> cam;
+  Camera& c = LookingDown(cam, "Cam");
+  c.hostedInUi = true;
+  RenderTarget target;
+  ASSERT_TRUE(target.Resize(kW, kH));
+  Renderer3D::Get().SetSmoothEdges(true);
+  auto draw = [&](DrawList& list, Camera& camera) {
+    list.Clear();
+    list.AddPass(Renderer3D::PassFor(Ref<Camera>(&camera)), {0, 0, kW, kH, true}, 1, true);
+    target.Bind();
+    glClearColor(1, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    list.RenderOnto(kW, kH, Color::Black());
+    Image img = target.Read();
+    RenderTarget::Unbind(kW, kH);
+    return img;
+  };
+  // A camera put away gives its kept copy back: the twin draws after the kept frames.
+  auto whole = [&] {
+    c.SetEnabled(false);
+    Ref<Node> holder;
+    Camera& twin = LookingDown(holder, "Twin");
+    twin.hostedInUi = true;
+    DrawList plain;
+    Image img = draw(plain, twin);
+    twin.SetEnabled(false);
+    c.SetEnabled(true);
+    return img;
+  };
+  for (int changes : {1, 3}) {
+    DrawList list;
+    list.SetKeepFrame(true);
+    float x = 1.5f;
+    LookOf(*ground).color = Color::Rgb(0x406080);
+    for (int i = 0; i < 5; ++i) mover->SetPosition({x += 0.04f, 0.1f, 0}), draw(list, c);
+    EXPECT_TRUE(list.lastRender().redrawn.on) << changes << ": the kept frame was not drawn in part";
+    for (int i = 0; i < changes; ++i) {
+      LookOf(*ground).color = Color::Rgb(0x70A040 + 0x10 * uint32_t(i));
+      mover->SetPosition({x += 0.04f, 0.1f, 0});
+      draw(list, c);
+    }
+    std::vector<std::pair<float, Image>> after;
+    for (int i = 0; i < 3; ++i) {
+      mover->SetPosition({x += 0.04f, 0.1f, 0});
+      after.emplace_back(x, draw(list, c));
+    }
+    EXPECT_TRUE(list.lastRender().redrawn.on) << changes << ": the kept frame was not drawn in part again";
+    for (size_t i = 0; i < after.size(); ++i) {
+      mover->SetPosition({after[i].first, 0.1f, 0});
+      EXPECT_EQ(PixelsDiffering(after[i].second, whole()), 0) << changes << ": frame " << i << " after the change";
+    }
+  }
+  Renderer3D::Get().SetSmoothEdges(false);
   EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
   EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
 }
