@@ -236,6 +236,9 @@ struct GpuMesh {
   // which takes the picture coordinates from the unposed buffer), with the slots' matrices they were posed by.
   std::vector<std::array<uint16_t, 4>> slots;
   std::vector<Vec4> weights;
+  // A skinned part whose indices name only some of its vertices (a face drawn from the vertices of the whole
+  // figure): those, in order; empty when it uses them all. Only they are posed and placed on the screen.
+  std::vector<uint32_t> used;
   unsigned posedVao = 0, posedVbo = 0;
   std::vector<PosedVertex> posedVertices;
   std::vector<Mat4> posedWith;
@@ -1001,6 +1004,12 @@ struct Renderer3D::Gl {
         for (int k = 0; k < 4; ++k) g.slots[i][size_t(k)] = static_cast<uint16_t>(local[i][size_t(k)]);
         g.weights[i] = p.weights[i];
       }
+      std::vector<bool> named(v.size(), false);
+      for (uint32_t i : p.indices)
+        if (i < named.size()) named[i] = true;
+      if (std::find(named.begin(), named.end(), false) != named.end())
+        for (uint32_t i = 0; i < named.size(); ++i)
+          if (named[i]) g.used.push_back(i);
     }
     g.owner = std::const_pointer_cast<ModelData>(model.shared_from_this());
     g.indexCount = static_cast<int>(p.indices.size());
@@ -1047,15 +1056,18 @@ struct Renderer3D::Gl {
   // the rigid program and no model matrix. A software rasteriser runs a vertex program one vertex at a time, and
   // blending four joint matrices there cost a battle's client thread more than all else it draws; here each
   // vertex is posed once for each pose, and every box and camera drawing the part in that pose draws those
-  // vertices, as does every later frame in which its joints stand as they were. `posed` counts the poses made.
-  unsigned Posed(GpuMesh& g, const MeshPrimitive& p, const std::vector<Mat4>& joints, int& posed) {
+  // vertices, as does every later frame in which its joints stand as they were. `posed` counts the poses made,
+  // `vertices` the vertices posed.
+  unsigned Posed(GpuMesh& g, const MeshPrimitive& p, const std::vector<Mat4>& joints, int& posed, int& vertices) {
     if (g.posed && g.posedWith.size() == joints.size() &&
         std::memcmp(g.posedWith.data(), joints.data(), joints.size() * sizeof(Mat4)) == 0)
       return g.posedVao;
     const size_t n = g.slots.size();
     std::vector<PosedVertex>& posedVertices = g.posedVertices;
     posedVertices.resize(n);
-    for (size_t i = 0; i < n; ++i) {
+    const size_t count = g.used.empty() ? n : g.used.size();
+    for (size_t u = 0; u < count; ++u) {
+      const size_t i = g.used.empty() ? u : g.used[u];
       // The blend of the vertex's joint matrices, as the weights give it, applied to its place and normal.
       float m[16] = {};
       for (size_t k = 0; k < 4; ++k) {
@@ -1085,6 +1097,7 @@ struct Renderer3D::Gl {
     g.posedWith = joints;
     g.posed = true;
     ++posed;
+    vertices += static_cast<int>(count);
     return g.posedVao;
   }
 
@@ -1141,7 +1154,9 @@ struct Renderer3D::Gl {
     // edge), and the bands they reach, worked out once for the triangles that share it.
     constexpr int kMargin = 2;
     corners.resize(n);
-    for (size_t i = 0; i < n; ++i) {
+    const size_t count = g.used.empty() ? n : g.used.size();
+    for (size_t u = 0; u < count; ++u) {
+      const size_t i = g.used.empty() ? u : g.used[u];
       const Vec3& a = screen[i];
       if (a.z == 0 || !std::isfinite(a.x + a.y)) return false;
       const int x = Floor(a.x), y = Floor(a.y);
@@ -1193,7 +1208,9 @@ struct Renderer3D::Gl {
     const size_t n = g.posedVertices.size();
     screen.resize(n);
     const float* m = viewProjection.m;
-    for (size_t i = 0; i < n; ++i) {
+    const size_t count = g.used.empty() ? n : g.used.size();
+    for (size_t u = 0; u < count; ++u) {
+      const size_t i = g.used.empty() ? u : g.used[u];
       const float* a = g.posedVertices[i].pos;
       const float x = m[0] * a[0] + m[4] * a[1] + m[8] * a[2] + m[12];
       const float y = m[1] * a[0] + m[5] * a[1] + m[9] * a[2] + m[13];
@@ -1432,8 +1449,9 @@ void Renderer3D::DrawQueue(const DrawQueue3D& q, float alpha, const std::functio
       const Material3D& m = *d.material;
       Texture* tex = textureOf(d);
       glBindTexture(GL_TEXTURE_2D, tex->Bind());
-      const unsigned vao =
-          skinned ? gl.Posed(*g, d.model->meshes[d.mesh].primitives[d.primitive], palette, stats_.posed) : g->vao;
+      const unsigned vao = skinned ? gl.Posed(*g, d.model->meshes[d.mesh].primitives[d.primitive], palette,
+                                              stats_.posed, stats_.posedVertices)
+                                   : g->vao;
       auto setPart = [&](int model, int colour, int uv, int lit) {
         glUniformMatrix4fv(model, 1, GL_FALSE, skinned ? kPosed.m : d.world.m);
         glUniform4f(colour, m.color.r, m.color.g, m.color.b, m.FinalAlpha());

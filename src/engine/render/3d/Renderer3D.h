@@ -20,6 +20,7 @@ class Renderer3D {
     int smoothed = 0;            // views whose edges were smoothed
     int rough = 0;               // views drawn at a fraction of their size, moving
     int posed = 0;               // skinned parts whose vertices were posed anew (those posed as before draw from that)
+    int posedVertices = 0;       // the vertices of those (a part poses only the vertices its triangles name)
     int unseen = 0;              // parts and triangles left out, wholly under opaque draws over their view
     int edgeBlocks = 0;          // blocks of 8x8 pixels tested for edges before smoothing
     int64_t smoothedPixels = 0;  // pixels the smoothing was drawn over

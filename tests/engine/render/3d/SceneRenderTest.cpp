@@ -1598,6 +1598,81 @@ TEST_F(SceneRender, ASkinnedFigureIsPosedOnceForEveryViewThatDrawsItInThatPose) 
   EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
 }
 
+// A skinned part whose triangles name only some of its vertices (a face cut from the vertices of the whole figure)
+// poses only those, and draws as the same part that names the rest too, in triangles that cover no pixel.
+TEST_F(SceneRender, ASkinnedPartPosesOnlyTheVerticesItsTrianglesName) {
+  constexpr int kW = 160, kH = 120;
+  Camera::SetScreenSize(kW, kH);
+  Ref<Node> sun = Node::Create("Sun");
+  sun->SetEulerAngles({50, -30, 0});
+  sun->AddComponent<DirectionalLight>();
+  Ref<Node> holder = Node::Create("Eye");
+  holder->SetPosition({0, 1.0f, -2.2f});
+  holder->LookAt({0, 0.6f, 0});
+  Camera& eye = holder->AddComponent<Camera>();
+  eye.fieldOfView = 40;
+  eye.hostedInUi = true;
+  // Of each skinned part, the first half of its triangles; `named` adds a triangle of no area for each vertex
+  // that half leaves out. Returns how many vertices are left out.
+  auto load = [](bool named, int& leftOut) -> Ptr<ModelData> {
+    std::string error;
+    Ptr<ModelData> m = ModelLoader::LoadBytes(TestFigure::Glb(), named ? "named.glb" : "cut.glb", error);
+    EXPECT_TRUE(m) << error;
+    leftOut = 0;
+    if (!m) return m;
+    for (MeshData& mesh : m->meshes)
+      for (MeshPrimitive& p : mesh.primitives) {
+        if (p.joints.empty() || p.indices.size() < 6) continue;
+        p.indices.resize(p.indices.size() / 6 * 3);
+        std::vector<bool> used(p.positions.size(), false);
+        for (uint32_t i : p.indices) used[i] = true;
+        for (uint32_t i = 0; i < used.size(); ++i) {
+          if (used[i]) continue;
+          ++leftOut;
+          if (named) p.indices.insert(p.indices.end(), {i, i, i});
+        }
+      }
+    return m;
+  };
+  int cut = 0, none = 0;
+  Ref<Node> partly = Model::Instantiate(load(false, cut), nullptr, "Partly");
+  Ref<Node> wholly = Model::Instantiate(load(true, none), nullptr, "Wholly");
+  ASSERT_TRUE(partly && wholly);
+  ASSERT_GT(cut, 0);
+  for (Ref<Node>* doll : {&partly, &wholly}) {
+    (*doll)->SetEulerAngles({0, 180, 0});
+    (*doll)->GetComponent<Animator>()->Play("f_Idle");
+  }
+  World::Get().Tick(0.4);
+  RenderTarget target;
+  ASSERT_TRUE(target.Resize(kW, kH));
+  auto draw = [&](Ref<Node>& shown, Ref<Node>& hidden, int& posedVertices) {
+    hidden->SetActive(false);
+    shown->SetActive(true);
+    DrawList list;
+    list.AddPass(Renderer3D::PassFor(Ref<Camera>(&eye)), {0, 0, kW, kH, true}, 1, true);
+    target.Bind();
+    const int before = Renderer3D::Get().lastFrame().posedVertices;
+    list.RenderOnto(kW, kH, Color::Black());
+    posedVertices = Renderer3D::Get().lastFrame().posedVertices - before;
+    Image img = target.Read();
+    RenderTarget::Unbind(kW, kH);
+    return img;
+  };
+  int partlyPosed = 0, whollyPosed = 0;
+  const Image a = draw(partly, wholly, partlyPosed);
+  const Image b = draw(wholly, partly, whollyPosed);
+  EXPECT_EQ(partlyPosed, whollyPosed - cut);
+  ASSERT_EQ(a.pixels.size(), b.pixels.size());
+  EXPECT_EQ(PixelsDiffering(a, b), 0);
+  int figure = 0;
+  for (int y = 0; y < kH; ++y)
+    for (int x = 0; x < kW; ++x) figure += a.Pixel(x, y) != a.Pixel(0, 0);
+  EXPECT_GT(figure, 200) << "the figure shows";
+  EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+  EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
+}
+
 // Smoothing drawn over the blocks that hold edges alone leaves the pixels that smoothing over the whole boxes
 // leaves: a moving figure over a picture and a turned tile, each frame drawn by two twin cameras into kept frames,
 // one smoothing in blocks and one over its whole boxes, and a view drawn whole over what the target held.
