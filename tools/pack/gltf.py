@@ -122,6 +122,7 @@ def write_glb(path, name, mesh, anchors, scale, skill_counts, extras, more_clips
     def geometry(m, arr, a_uv):
         """The accessors of one build: its attributes, its body's indices and its weapon's (None without one)."""
         pos, nrm, _, joint, _, idx = arr
+        idx = _posed_shown(m, pos, joint)
         pos = pos * scale
         a_pos = buf.add(pos, FLOAT, "VEC3", 34962, minmax=True)
         a_nrm = buf.add(nrm, FLOAT, "VEC3", 34962)
@@ -239,6 +240,18 @@ def _animations(buf, joint_nodes, world, scale, table):
                 channels.append({"sampler": len(samplers) - 1, "target": {"node": joint_nodes[BONE_INDEX[bname]], "path": "translation"}})
         animations.append({"name": cname, "channels": channels, "samplers": samplers, "extras": {"loop": loops, "events": [{"time": round(t, 3), "name": n} for t, n in events]}})
     return animations
+
+
+def _posed_shown(mesh, pos, joint):
+    """A figure's triangles less those inside another of its solid parts on the same bone: every part is bound
+    wholly to one bone, so no pose brings them out."""
+    extent = float(np.linalg.norm(pos.max(axis=0) - pos.min(axis=0))) if len(pos) else 0.0
+    at = np.cumsum([0] + [len(p) for p in mesh.pos])
+    bones = []
+    for k in range(len(mesh.pos)):
+        own = np.unique(joint[at[k] : at[k + 1]])
+        bones.append(int(own[0]) if len(own) == 1 else None)
+    return shown_triangles(mesh.idx, np.concatenate(mesh.pos), HIDDEN_MARGIN * extent, bones=bones).astype(np.uint32).reshape(-1)
 
 
 def write_static_glb(path, name, mesh, extras):

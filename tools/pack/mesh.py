@@ -243,11 +243,13 @@ def _solid_planes(pos, tris, eps):
     return n, d
 
 
-def shown_triangles(parts, pos, margin, keep=None):
+def shown_triangles(parts, pos, margin, keep=None, bones=None):
     """The triangles of `parts` (each part's, as global indices into `pos`) less those whose three corners lie more
     than `margin` inside another part that is a closed convex solid: on a piece that stands still they show from no
     eye outside it, and each costs the renderer as much as one that shows. The others keep their order, and so do
-    those that `keep` (triangles to true) holds."""
+    those that `keep` (triangles to true) holds. On a posed piece, `bones` gives the one bone each part moves with
+    wholly (None for a part that does not): a solid then hides only the triangles of parts on its own bone, which no
+    pose moves apart."""
     solids = [_solid_planes(pos, t, margin * 1e-3) for t in parts]
     kept = []
     for i, t in enumerate(parts):
@@ -255,6 +257,8 @@ def shown_triangles(parts, pos, margin, keep=None):
         corners = pos[t]  # triangles, 3, xyz
         for j, planes in enumerate(solids):
             if j == i or planes is None:
+                continue
+            if bones is not None and (bones[i] is None or bones[i] != bones[j]):
                 continue
             n, d = planes
             hidden |= (np.einsum("tkx,px->tkp", corners, n) - d < -margin).all(axis=(1, 2))

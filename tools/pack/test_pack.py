@@ -271,7 +271,9 @@ class Clips(unittest.TestCase):
             doc = json.loads(data[20 : 20 + struct.unpack_from("<I", data, 12)[0]])
             prim = doc["meshes"][0]["primitives"][0]
             tris = mesh.arrays()[5].reshape(-1, 3)
-            self.assertEqual(doc["accessors"][prim["indices"]]["count"], 3 * len(tris))
+            # Less the triangles inside its own solid parts on the same bone.
+            self.assertLess(doc["accessors"][prim["indices"]]["count"], 3 * len(tris))
+            self.assertGreater(doc["accessors"][prim["indices"]]["count"], 3 * len(tris) // 2)
             vertices = doc["accessors"][prim["attributes"]["POSITION"]]["count"]
             for name in ("NORMAL", "TEXCOORD_0", "JOINTS_0", "WEIGHTS_0"):
                 self.assertEqual(doc["accessors"][prim["attributes"][name]]["count"], vertices, name)
@@ -281,6 +283,13 @@ class Clips(unittest.TestCase):
 
 class StandIns(unittest.TestCase):
     LOOKS = json.load(open(os.path.join(ROOT, "content", "art", "characters.json"), encoding="utf-8"))
+
+    @staticmethod
+    def written(m):
+        """The triangles a figure's file draws of `m`: those that show."""
+        with tempfile.TemporaryDirectory() as d:
+            gltf.write_glb(os.path.join(d, "M.glb"), "M", m, {}, 1.0, (1, 1), {})
+            return HiddenFaces.indices(os.path.join(d, "M.glb"))
 
     def look(self, kind, k=0):
         look = dict(self.LOOKS["heroes" if kind == "hero" else kind + "s"][k], kind=kind)
@@ -364,7 +373,7 @@ class StandIns(unittest.TestCase):
                 ([(coarse, error, None)], None),
                 ([], "mesh body has no stand-in"),
                 ([(coarse, 2 / checks.BATTLE_PIXELS_PER_UNIT, None)], "body_lod1 shows an error of 2.00 pixels"),
-                ([(full, error, None)], "body_lod1 has %d triangles" % len(full.arrays()[5])),
+                ([(full, error, None)], "body_lod1 has %d triangles, its mesh %d" % ((len(self.written(full)),) * 2)),
             ):
                 with self.subTest(want=want):
                     gltf.write_glb(os.path.join(d, "M201.glb"), "M201", full, anchors, scale, (1, 1), {}, (), lods)
@@ -555,10 +564,39 @@ class HiddenFaces(unittest.TestCase):
             self.assertLess(len(written), len(idx))
             self.assertEqual(one_colour(written), one_colour(idx))
 
+    def test_a_figure_leaves_out_only_what_lies_inside_a_solid_part_on_the_same_bone(self):
+        import mesh
+
+        # A body on the spine holds a heart on the spine (goes in every pose), a hand on the arm (stays: the arm may
+        # swing it out) and a charm half out of it (keeps what reaches out); its stand-in leaves out the same.
+        def figure(detail):
+            m = mesh.Mesh(detail)
+            m.ellipsoid((0, 0.6, 0), (0.2, 0.3, 0.2), "#FF0000", "spine")
+            m.ellipsoid((0, 0.6, 0), (0.05, 0.05, 0.05), "#00FF00", "spine")
+            m.ellipsoid((0.05, 0.65, 0), (0.05, 0.05, 0.05), "#0000FF", "armL")
+            m.ellipsoid((0.2, 0.6, 0), (0.05, 0.05, 0.05), "#FFFF00", "spine")
+            return m
+
+        full, coarse = figure(1.0), figure(0.6)
+        with tempfile.TemporaryDirectory() as out:
+            path = os.path.join(out, "M201.glb")
+            gltf.write_glb(path, "M201", full, {}, 1.0, (1, 1), {}, (), [(coarse, 0.001, None)])
+            for mesh_index, m in ((0, full), (1, coarse)):
+                with self.subTest(mesh=mesh_index):
+                    written = self.indices(path, mesh_index)
+                    for k, want in ((0, "all"), (1, "none"), (2, "all"), (3, "some")):
+                        got = np.isin(written[:, 0], m.idx[k]).sum()
+                        self.assertEqual(got, {"all": len(m.idx[k]), "none": 0}.get(want, got), k)
+                        if want == "some":
+                            self.assertTrue(0 < got < len(m.idx[k]), got)
+                    self.assertTrue(np.array_equal(written[np.isin(written[:, 0], m.idx[0])], m.idx[0]), "the body keeps its order")
+            doc = gltf.read_doc(path)
+            self.assertEqual([x["name"] for x in doc["meshes"]], ["body", "body_lod1"])
+
     @staticmethod
-    def indices(path):
+    def indices(path, mesh_index=0):
         doc = gltf.read_doc(path)
-        acc = doc["accessors"][doc["meshes"][0]["primitives"][0]["indices"]]
+        acc = doc["accessors"][doc["meshes"][mesh_index]["primitives"][0]["indices"]]
         view = doc["bufferViews"][acc["bufferView"]]
         with open(path, "rb") as f:
             data = f.read()
