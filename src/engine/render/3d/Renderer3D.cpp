@@ -391,6 +391,7 @@ struct StillSceneCopy {
   // was keeps the parts of it that stood still since, one frame after a change (a new part, a picture's first
   // upload, a colour turned), and a later frame takes them back while they stand as they were.
   std::string saved, seenView;
+  std::string seen;  // the still scene of the frame before, whole
   // Its rigid parts taken for still, with nothing standing, in the frame it is drawn into; and so in a frame
   // since which nothing stood.
   bool guess = false, guessed = false;
@@ -1604,7 +1605,11 @@ void Renderer3D::DrawQueue(const DrawQueue3D& q, float alpha, const std::functio
         kept->holds = false;
         // Saved only from a frame drawn whole: a frame of a kept frame drawn in part takes back its part of it.
         const bool drawnWhole = std::equal(box, box + 4, whole);
-        if (!still.empty() && (guess || viewKey == kept->seenView) && !kept->refused && drawnWhole) {
+        // Nor from a frame that draws a rigid part over it that changed since the frame before: the copy's edges
+        // would be smoothed without what lies under them, and show so in this frame wherever that part lies behind
+        // the still ones. A part that moves every frame over a still scene that stands is drawn over its copy.
+        const bool settled = !rigidMoving || key == kept->seen;
+        if (!still.empty() && (guess || viewKey == kept->seenView) && settled && !kept->refused && drawnWhole) {
           if (kept->Allocate(targetWidth, targetHeight)) {
             // The copy keeps the still scene smoothed; later frames smooth only what moves over it.
             if (smooth) smoothCovers();
@@ -1618,7 +1623,7 @@ void Renderer3D::DrawQueue(const DrawQueue3D& q, float alpha, const std::functio
         }
       }
     }
-    if (kept) kept->seenView = std::move(viewKey);
+    if (kept) kept->seenView = std::move(viewKey), kept->seen = std::move(key);
     // The next frame of a kept frame may draw in part only when it smooths in the same two steps, from a copy that
     // holds every rigid part it draws: a rigid part drawn over the copy (changed since the frame before) stands
     // still in the next frame, whose still scene the copy then lacks, and that frame is drawn whole.
@@ -1761,6 +1766,7 @@ bool Renderer3D::DrawRough(const DrawQueue3D& q, Camera& camera, const int (&vie
     kept->lastDraws = std::move(drawn);
     kept->frame = 0;
     kept->seenView.clear();
+    kept->seen.clear();
   }
   // Stretched over the viewport, inside the box it draws: each drawn pixel stands for a square of them.
   glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));

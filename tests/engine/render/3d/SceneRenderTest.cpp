@@ -420,15 +420,17 @@ TEST_F(SceneRender, AStillSceneIsKeptWhileTheCameraHoldsStill) {
   };
   auto kept = [] { return Renderer3D::Get().lastFrame().keptViews; };
   // A view keeps its still parts from the first frame that finds them as the frame before drew them, through the
-  // same view; only the tile moves. The floor's picture reaches GL at its first drawing, which is no change: the
-  // second frame keeps the floor, and the third takes it back.
+  // same view; only the tile moves. The floor's picture reaches GL at its first drawing, which is no change. The
+  // second frame, where the tile starts to move, keeps nothing: a rigid part that changed since the frame before
+  // is drawn over it (were it under the floor, the copy's edges would be smoothed without it). The third keeps the
+  // floor, and the fourth takes it back.
   std::vector<int> keptSeen;
   Image img;
   for (int i = 0; i < 6; ++i) {
     img = frame(-2 + 0.5f * i);
     keptSeen.push_back(kept());
   }
-  EXPECT_EQ(keptSeen, (std::vector<int>{0, 0, 1, 1, 1, 1}));
+  EXPECT_EQ(keptSeen, (std::vector<int>{0, 0, 0, 1, 1, 1}));
   // The tile at x 0.5 stands on the floor's right half: red there, and the floor where the tile was before.
   EXPECT_EQ(Rgb(img, 112, 50), 0xFF0000u);
   EXPECT_EQ(Rgb(img, 140, 50), 0x00FF00u);
@@ -2107,10 +2109,11 @@ TEST_F(SceneRender, AKeptFrameAfterAPartUnderTheStillSceneChangedShowsAsAWholeFr
     LookOf(*ground).color = Color::Rgb(0x406080);
     for (int i = 0; i < 5; ++i) mover->SetPosition({x += 0.04f, 0.1f, 0}), draw(list, c);
     EXPECT_TRUE(list.lastRender().redrawn.on) << changes << ": the kept frame was not drawn in part";
+    std::vector<std::pair<float, Image>> changed;
     for (int i = 0; i < changes; ++i) {
       LookOf(*ground).color = Color::Rgb(0x70A040 + 0x10 * uint32_t(i));
       mover->SetPosition({x += 0.04f, 0.1f, 0});
-      draw(list, c);
+      changed.emplace_back(x, draw(list, c));
     }
     std::vector<std::pair<float, Image>> after;
     for (int i = 0; i < 3; ++i) {
@@ -2122,6 +2125,12 @@ TEST_F(SceneRender, AKeptFrameAfterAPartUnderTheStillSceneChangedShowsAsAWholeFr
       mover->SetPosition({after[i].first, 0.1f, 0});
       EXPECT_EQ(PixelsDiffering(after[i].second, whole()), 0) << changes << ": frame " << i << " after the change";
     }
+    // The frame of the change shows as a whole frame too (a twin's frame puts the camera away, which gives its kept
+    // copy back: it is drawn after the kept frames). A part changing frame after frame is drawn over the copy as
+    // any part that moves over a still scene is.
+    LookOf(*ground).color = Color::Rgb(0x70A040);
+    mover->SetPosition({changed[0].first, 0.1f, 0});
+    EXPECT_EQ(PixelsDiffering(changed[0].second, whole()), 0) << changes << ": the frame of the change";
   }
   Renderer3D::Get().SetSmoothEdges(false);
   EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
