@@ -57,6 +57,42 @@ class SceneRender : public ::testing::Test {
   static Material3D& LookOf(Node& square) {
     return square.FindDeep("Ground")->GetComponent<MeshRenderer>()->material();
   }
+  // A light from above, left and behind, as the figures' tests see them by.
+  static Ref<Node> Sun() {
+    Ref<Node> sun = Node::Create("Sun");
+    sun->SetEulerAngles({50, -30, 0});
+    sun->AddComponent<DirectionalLight>();
+    return sun;
+  }
+  // A white tile around x 50 of a 200-pixel-wide view, turned so that its sides step.
+  static Ref<Node> SteppedTile() {
+    Ref<Node> tile = Square(1.2f, 0xFFFFFF, -2, "Tile");
+    tile->SetEulerAngles({0, 20, 0});
+    return tile;
+  }
+  // A small red square right of it that moves over the ground, drawn over the still scene (which stays kept).
+  static Ref<Node> Mover() {
+    Ref<Node> mover = Square(0.4f, 0xFF0000, 1.5f, "Mover");
+    LookOf(*mover).renderQueue = Material3D::kTransparentQueue;
+    return mover;
+  }
+  // `list` drawn into the whole `target` over red (which never shows where the list paints), read back.
+  static Image RenderOnRed(DrawList& list, RenderTarget& target) {
+    const int w = target.width(), h = target.height();
+    target.Bind();
+    glClearColor(1, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    list.RenderOnto(w, h, Color::Black());
+    Image img = target.Read();
+    RenderTarget::Unbind(w, h);
+    return img;
+  }
+  // One camera's pass over the whole `target` through `list` (kept or not), read back.
+  static Image DrawThrough(DrawList& list, Camera& camera, RenderTarget& target) {
+    list.Clear();
+    list.AddPass(Renderer3D::PassFor(Ref<Camera>(&camera)), {0, 0, target.width(), target.height(), true}, 1, true);
+    return RenderOnRed(list, target);
+  }
   static Camera& LookingDown(Ref<Node>& holder, const char* name) {
     holder = Node::Create(name);
     holder->SetPosition({0, 5, 0});
@@ -67,6 +103,21 @@ class SceneRender : public ::testing::Test {
     c.background = Color::Rgb(0x102030);
     return c;
   }
+  // What the kept-frame tests draw: the stepped tile, the mover, and a camera looking down on them from a widget
+  // layer's pass, drawn with smoothed edges into a target of the screen's size (`ready` false where none can be had).
+  struct TileScene {
+    TileScene(int w, int h)
+        : tile((Camera::SetScreenSize(w, h), SteppedTile())), mover(Mover()), c(LookingDown(cam, "Cam")) {
+      c.hostedInUi = true;
+      ready = target.Resize(w, h);
+      Renderer3D::Get().SetSmoothEdges(true);
+    }
+    Image Draw(DrawList& list, Camera& camera) { return DrawThrough(list, camera, target); }
+    Ref<Node> tile, mover, cam;
+    Camera& c;
+    RenderTarget target;
+    bool ready = false;
+  };
 
   // A white tile turned a little on the ground, seen from above in a 200x100 frame by a camera over black that the
   // player turns by hand (it may draw roughly while it moves), with edge smoothing on.
@@ -122,8 +173,7 @@ class SceneRender : public ::testing::Test {
       doll = Model::Instantiate(ModelLoader::LoadBytes(TestFigure::Glb(), "doll.glb", error), nullptr, "Doll");
       if (!doll) return false;
       doll->SetPosition({0.8f, 0, 0});
-      tile = Square(1.2f, 0xFFFFFF, -2, "Tile");
-      tile->SetEulerAngles({0, 20, 0});
+      tile = SteppedTile();
       if (!target.Resize(kW, kH)) error = "no render target";
       return error.empty();
     }
@@ -148,15 +198,7 @@ class SceneRender : public ::testing::Test {
       list.AddPass(Renderer3D::PassFor(Ref<Camera>(&camera)), {0, 0, kW, kH, true});
     }
     // `list` drawn into the target over red (which never shows), read back.
-    Image Render(DrawList& list) {
-      target.Bind();
-      glClearColor(1, 0, 0, 1);
-      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-      list.RenderOnto(kW, kH, Color::Black());
-      Image img = target.Read();
-      RenderTarget::Unbind(kW, kH);
-      return img;
-    }
+    Image Render(DrawList& list) { return RenderOnRed(list, target); }
   };
 
   std::unique_ptr<GlContext> gl_;
@@ -899,66 +941,46 @@ TEST_F(SceneRender, SmoothingAClearSkyFadesEdgesOutAndLeavesOthersErrorsReported
 // rigid opaque part (which changes how the still scene's edges are smoothed), draws the view whole.
 TEST_F(SceneRender, AKeptFrameDrawsAgainAroundWhatMovesAsAWholeFrameWould) {
   constexpr int kW = 200, kH = 100;
-  Camera::SetScreenSize(kW, kH);
-  Ref<Node> tile = Square(1.2f, 0xFFFFFF, -2, "Tile");  // around x 50, turned so that its sides step
-  tile->SetEulerAngles({0, 20, 0});
-  Ref<Node> mover = Square(0.4f, 0xFF0000, 1.5f, "Mover");
-  LookOf(*mover).renderQueue = Material3D::kTransparentQueue;  // drawn over the still scene, which stays kept
-  Ref<Node> cam;
-  Camera& c = LookingDown(cam, "Cam");
-  c.hostedInUi = true;
-  RenderTarget target;
-  ASSERT_TRUE(target.Resize(kW, kH));
-  Renderer3D::Get().SetSmoothEdges(true);
-  auto draw = [&](DrawList& list, Camera& camera) {
-    list.Clear();
-    list.AddPass(Renderer3D::PassFor(Ref<Camera>(&camera)), {0, 0, kW, kH, true}, 1, true);
-    target.Bind();
-    glClearColor(1, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    list.RenderOnto(kW, kH, Color::Black());
-    Image img = target.Read();
-    RenderTarget::Unbind(kW, kH);
-    return img;
-  };
+  TileScene s(kW, kH);
+  ASSERT_TRUE(s.ready);
   DrawList list;
   list.SetKeepFrame(true);
   // The first frames draw whole, until the still scene is kept.
-  for (int i = 0; i < 4; ++i) draw(list, c);
-  draw(list, c);
+  for (int i = 0; i < 4; ++i) s.Draw(list, s.c);
+  s.Draw(list, s.c);
   EXPECT_EQ(list.lastRender().redrawn.w, 0) << "a still scene drew again";
-  mover->SetPosition({1.6f, 0.1f, 0});  // 4 pixels to the right
-  Image moved = draw(list, c);
+  s.mover->SetPosition({1.6f, 0.1f, 0});  // 4 pixels to the right
+  Image moved = s.Draw(list, s.c);
   const PixelRect r = list.lastRender().redrawn;
   EXPECT_TRUE(r.on);
   EXPECT_GT(r.w, 0);
-  EXPECT_GE(r.x, 100) << "the tile, on the left, was drawn again";
+  EXPECT_GE(r.x, 100) << "the s.tile, on the left, was drawn again";
   EXPECT_LE(r.w, 60);
   EXPECT_EQ(Rgb(moved, 141, 50), 0xFF0000u);
 
   // A twin that has drawn nothing yet draws the same frame whole, its still scene from its own kept copy.
-  c.SetEnabled(false);
+  s.c.SetEnabled(false);
   Ref<Node> twinHolder;
   Camera& twin = LookingDown(twinHolder, "Twin");
   twin.hostedInUi = true;
   DrawList plain;
   Image whole;
-  for (int i = 0; i < 4; ++i) whole = draw(plain, twin);
+  for (int i = 0; i < 4; ++i) whole = s.Draw(plain, twin);
   EXPECT_FALSE(plain.lastRender().frameKept);
   ASSERT_EQ(whole.pixels.size(), moved.pixels.size());
   EXPECT_EQ(PixelsDiffering(whole, moved), 0);
   twin.SetEnabled(false);
-  c.SetEnabled(true);
+  s.c.SetEnabled(true);
 
   // A turned camera draws the frame whole, and so does a recoloured still part.
-  for (int i = 0; i < 3; ++i) draw(list, c);
+  for (int i = 0; i < 3; ++i) s.Draw(list, s.c);
   EXPECT_EQ(list.lastRender().redrawn.w, 0);
-  cam->SetPosition({0.1f, 5, 0});
-  draw(list, c);
+  s.cam->SetPosition({0.1f, 5, 0});
+  s.Draw(list, s.c);
   EXPECT_FALSE(list.lastRender().redrawn.on);
-  for (int i = 0; i < 3; ++i) draw(list, c);
-  LookOf(*tile).color = Color::Rgb(0x0000FF);
-  Image recoloured = draw(list, c);
+  for (int i = 0; i < 3; ++i) s.Draw(list, s.c);
+  LookOf(*s.tile).color = Color::Rgb(0x0000FF);
+  Image recoloured = s.Draw(list, s.c);
   EXPECT_FALSE(list.lastRender().redrawn.on);
   EXPECT_EQ(Rgb(recoloured, 52, 50), 0x0000FFu);
   Renderer3D::Get().SetSmoothEdges(false);
@@ -971,10 +993,8 @@ TEST_F(SceneRender, AKeptFrameDrawsAgainAroundWhatMovesAsAWholeFrameWould) {
 TEST_F(SceneRender, ACameraAfterOneSwitchedOffInItsPassKeepsItsStillScene) {
   constexpr int kW = 200, kH = 100;
   Camera::SetScreenSize(kW, kH);
-  Ref<Node> tile = Square(1.2f, 0xFFFFFF, -2, "Tile");
-  tile->SetEulerAngles({0, 20, 0});
-  Ref<Node> mover = Square(0.4f, 0xFF0000, 1.5f, "Mover");
-  LookOf(*mover).renderQueue = Material3D::kTransparentQueue;
+  Ref<Node> tile = SteppedTile();
+  Ref<Node> mover = Mover();
   Ref<Node> offHolder, cam;
   Camera& off = LookingDown(offHolder, "Off");
   off.hostedInUi = true;
@@ -987,13 +1007,7 @@ TEST_F(SceneRender, ACameraAfterOneSwitchedOffInItsPassKeepsItsStillScene) {
   auto draw = [&](DrawList& list, std::vector<Ref<Camera>> cameras) {
     list.Clear();
     list.AddPass(Renderer3D::PassFor(std::move(cameras)), {0, 0, kW, kH, true}, 1, true);
-    target.Bind();
-    glClearColor(1, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    list.RenderOnto(kW, kH, Color::Black());
-    Image img = target.Read();
-    RenderTarget::Unbind(kW, kH);
-    return img;
+    return RenderOnRed(list, target);
   };
   DrawList list;
   list.SetKeepFrame(true);
@@ -1162,13 +1176,7 @@ TEST_F(SceneRender, AKeptFrameDrawsChangesApartInABoxEachAsAWholeFrameWould) {
     list.AddPass(Renderer3D::PassFor(Ref<Camera>(&camera)), {0, 0, kW, kH, true}, 1, true);
     DrawVertex q[4] = {{0, 0, 0, 1, veil, 0}, {kW, 0, 1, 1, veil, 0}, {kW, kH, 1, 0, veil, 0}, {0, kH, 0, 0, veil, 0}};
     list.AddQuad(Texture::White().get(), q);
-    target.Bind();
-    glClearColor(1, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    list.RenderOnto(kW, kH, Color::Black());
-    Image img = target.Read();
-    RenderTarget::Unbind(kW, kH);
-    return img;
+    return RenderOnRed(list, target);
   };
   DrawList list;
   list.SetKeepFrame(true);
@@ -1217,10 +1225,8 @@ TEST_F(SceneRender, AKeptFrameDrawsChangesApartInABoxEachAsAWholeFrameWould) {
 TEST_F(SceneRender, AViewOverAPictureKeepsItsStillSceneWithThePictureUnderIt) {
   constexpr int kW = 200, kH = 100;
   Camera::SetScreenSize(kW, kH);
-  Ref<Node> tile = Square(1.2f, 0xFFFFFF, -2, "Tile");  // around x 50, turned so that its sides step
-  tile->SetEulerAngles({0, 20, 0});
-  Ref<Node> mover = Square(0.4f, 0xFF0000, 1.5f, "Mover");
-  LookOf(*mover).renderQueue = Material3D::kTransparentQueue;
+  Ref<Node> tile = SteppedTile();
+  Ref<Node> mover = Mover();
   auto overPicture = [](Camera& camera) {
     camera.hostedInUi = true;
     camera.clear = ClearMode::Depth;
@@ -1248,13 +1254,7 @@ TEST_F(SceneRender, AViewOverAPictureKeepsItsStillSceneWithThePictureUnderIt) {
     quad(list, &sky, 0, 0, kW, kH);
     quad(list, badge, 170, 8, 190, 24);
     list.AddPass(Renderer3D::PassFor(Ref<Camera>(&camera)), {0, 0, kW, kH, true});
-    target.Bind();
-    glClearColor(1, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    list.RenderOnto(kW, kH, Color::Black());
-    Image img = target.Read();
-    RenderTarget::Unbind(kW, kH);
-    return img;
+    return RenderOnRed(list, target);
   };
   // The same scene drawn whole by a twin that has kept nothing: its first frame keeps its still scene.
   auto drawnWhole = [&] {
@@ -1359,13 +1359,7 @@ TEST_F(SceneRender, AKeptFrameDrawsNothingOfAViewWhereAnOpaqueWindowHidesIt) {
       BuildSprite(d, g);
       g.Append(list, &window);
     }
-    target.Bind();
-    glClearColor(1, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    list.RenderOnto(kW, kH, Color::Black());
-    Image img = target.Read();
-    RenderTarget::Unbind(kW, kH);
-    return img;
+    return RenderOnRed(list, target);
   };
   std::vector<Ref<Node>> twins;
   auto drawnWhole = [&] {
@@ -1498,9 +1492,7 @@ TEST_F(SceneRender, AFigureHoldingItsPoseIsNotDrawnAgainAndOneThatMovesShowsAsAW
 TEST_F(SceneRender, ASkinnedFigureIsPosedOnceForEveryViewThatDrawsItInThatPose) {
   constexpr int kW = 200, kH = 100;
   Camera::SetScreenSize(kW, kH);
-  Ref<Node> sun = Node::Create("Sun");
-  sun->SetEulerAngles({50, -30, 0});
-  sun->AddComponent<DirectionalLight>();
+  Ref<Node> sun = Sun();
   std::string error;
   Ref<Node> doll = Model::Instantiate(ModelLoader::LoadBytes(TestFigure::Glb(), "doll.glb", error), nullptr, "Doll");
   ASSERT_TRUE(doll) << error;
@@ -1532,13 +1524,7 @@ TEST_F(SceneRender, ASkinnedFigureIsPosedOnceForEveryViewThatDrawsItInThatPose) 
     const int w = kW / int(cameras.size());
     for (size_t i = 0; i < cameras.size(); ++i)
       list.AddPass(Renderer3D::PassFor(Ref<Camera>(cameras[i])), {int(i) * w, 0, w, kH, true}, 1, true);
-    target.Bind();
-    glClearColor(1, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    list.RenderOnto(kW, kH, Color::Black());
-    Image img = target.Read();
-    RenderTarget::Unbind(kW, kH);
-    return img;
+    return RenderOnRed(list, target);
   };
   auto posed = [&](auto&& drawing) {
     const int before = Renderer3D::Get().lastFrame().posed;
@@ -1605,9 +1591,7 @@ TEST_F(SceneRender, ASkinnedFigureIsPosedOnceForEveryViewThatDrawsItInThatPose) 
 TEST_F(SceneRender, ASkinnedPartPosesOnlyTheVerticesItsTrianglesName) {
   constexpr int kW = 160, kH = 120;
   Camera::SetScreenSize(kW, kH);
-  Ref<Node> sun = Node::Create("Sun");
-  sun->SetEulerAngles({50, -30, 0});
-  sun->AddComponent<DirectionalLight>();
+  Ref<Node> sun = Sun();
   Ref<Node> holder = Node::Create("Eye");
   holder->SetPosition({0, 1.0f, -2.2f});
   holder->LookAt({0, 0.6f, 0});
@@ -1753,9 +1737,7 @@ TEST_F(SceneRender, SmoothingInBlocksLeavesThePixelsOfSmoothingTheWholeBoxes) {
 TEST_F(SceneRender, AFigureSmoothedRoundItsOutlineLooksAsSmoothedOverItsBox) {
   constexpr int kW = 200, kH = 100;
   Camera::SetScreenSize(kW, kH);
-  Ref<Node> sun = Node::Create("Sun");
-  sun->SetEulerAngles({50, -30, 0});
-  sun->AddComponent<DirectionalLight>();
+  Ref<Node> sun = Sun();
   std::string error;
   Ref<Node> doll = Model::Instantiate(ModelLoader::LoadBytes(TestFigure::Glb(), "doll.glb", error), nullptr, "Doll");
   ASSERT_TRUE(doll) << error;
@@ -1999,9 +1981,7 @@ Ptr<ModelData> DiscAndCone() {
 TEST_F(SceneRender, FacesOfOneColourDrawnFlatKeepTheirPixels) {
   constexpr int kW = 200, kH = 100;
   Camera::SetScreenSize(kW, kH);
-  Ref<Node> sun = Node::Create("Sun");
-  sun->SetEulerAngles({50, -30, 0});
-  sun->AddComponent<DirectionalLight>();
+  Ref<Node> sun = Sun();
   Ref<Node> disc = Model::Instantiate(DiscAndCone(), nullptr, "Disc");
   Material3D& look = disc->FindDeep("Disc")->GetComponent<MeshRenderer>()->material();
   Ref<Node> cam = Node::Create("Cam");
@@ -2066,40 +2046,20 @@ TEST_F(SceneRender, FacesOfOneColourDrawnFlatKeepTheirPixels) {
 // show what a twin drawing each frame whole shows.
 TEST_F(SceneRender, AKeptFrameAfterAPartUnderTheStillSceneChangedShowsAsAWholeFrame) {
   constexpr int kW = 200, kH = 100;
-  Camera::SetScreenSize(kW, kH);
-  Ref<Node> ground = Square(3.6f, 0x406080, 0, "Field");
+  TileScene s(kW, kH);
+  ASSERT_TRUE(s.ready);
+  Ref<Node> ground = Square(3.6f, 0x406080, 0, "Field");  // under the tile
   ground->SetPosition({0, -0.1f, 0});
-  Ref<Node> tile = Square(1.2f, 0xFFFFFF, -2, "Tile");
-  tile->SetEulerAngles({0, 20, 0});
-  Ref<Node> mover = Square(0.4f, 0xFF0000, 1.5f, "Mover");
-  LookOf(*mover).renderQueue = Material3D::kTransparentQueue;
-  Ref<Node> cam;
-  Camera& c = LookingDown(cam, "Cam");
-  c.hostedInUi = true;
-  RenderTarget target;
-  ASSERT_TRUE(target.Resize(kW, kH));
-  Renderer3D::Get().SetSmoothEdges(true);
-  auto draw = [&](DrawList& list, Camera& camera) {
-    list.Clear();
-    list.AddPass(Renderer3D::PassFor(Ref<Camera>(&camera)), {0, 0, kW, kH, true}, 1, true);
-    target.Bind();
-    glClearColor(1, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    list.RenderOnto(kW, kH, Color::Black());
-    Image img = target.Read();
-    RenderTarget::Unbind(kW, kH);
-    return img;
-  };
   // A camera put away gives its kept copy back: the twin draws after the kept frames.
   auto whole = [&] {
-    c.SetEnabled(false);
+    s.c.SetEnabled(false);
     Ref<Node> holder;
     Camera& twin = LookingDown(holder, "Twin");
     twin.hostedInUi = true;
     DrawList plain;
-    Image img = draw(plain, twin);
+    Image img = s.Draw(plain, twin);
     twin.SetEnabled(false);
-    c.SetEnabled(true);
+    s.c.SetEnabled(true);
     return img;
   };
   for (int changes : {1, 3}) {
@@ -2107,29 +2067,29 @@ TEST_F(SceneRender, AKeptFrameAfterAPartUnderTheStillSceneChangedShowsAsAWholeFr
     list.SetKeepFrame(true);
     float x = 1.5f;
     LookOf(*ground).color = Color::Rgb(0x406080);
-    for (int i = 0; i < 5; ++i) mover->SetPosition({x += 0.04f, 0.1f, 0}), draw(list, c);
+    for (int i = 0; i < 5; ++i) s.mover->SetPosition({x += 0.04f, 0.1f, 0}), s.Draw(list, s.c);
     EXPECT_TRUE(list.lastRender().redrawn.on) << changes << ": the kept frame was not drawn in part";
     std::vector<std::pair<float, Image>> changed;
     for (int i = 0; i < changes; ++i) {
       LookOf(*ground).color = Color::Rgb(0x70A040 + 0x10 * uint32_t(i));
-      mover->SetPosition({x += 0.04f, 0.1f, 0});
-      changed.emplace_back(x, draw(list, c));
+      s.mover->SetPosition({x += 0.04f, 0.1f, 0});
+      changed.emplace_back(x, s.Draw(list, s.c));
     }
     std::vector<std::pair<float, Image>> after;
     for (int i = 0; i < 3; ++i) {
-      mover->SetPosition({x += 0.04f, 0.1f, 0});
-      after.emplace_back(x, draw(list, c));
+      s.mover->SetPosition({x += 0.04f, 0.1f, 0});
+      after.emplace_back(x, s.Draw(list, s.c));
     }
     EXPECT_TRUE(list.lastRender().redrawn.on) << changes << ": the kept frame was not drawn in part again";
     for (size_t i = 0; i < after.size(); ++i) {
-      mover->SetPosition({after[i].first, 0.1f, 0});
+      s.mover->SetPosition({after[i].first, 0.1f, 0});
       EXPECT_EQ(PixelsDiffering(after[i].second, whole()), 0) << changes << ": frame " << i << " after the change";
     }
     // The frame of the change shows as a whole frame too (a twin's frame puts the camera away, which gives its kept
     // copy back: it is drawn after the kept frames). A part changing frame after frame is drawn over the copy as
     // any part that moves over a still scene is.
     LookOf(*ground).color = Color::Rgb(0x70A040);
-    mover->SetPosition({changed[0].first, 0.1f, 0});
+    s.mover->SetPosition({changed[0].first, 0.1f, 0});
     EXPECT_EQ(PixelsDiffering(changed[0].second, whole()), 0) << changes << ": the frame of the change";
   }
   Renderer3D::Get().SetSmoothEdges(false);
