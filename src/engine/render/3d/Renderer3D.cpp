@@ -396,6 +396,9 @@ struct StillSceneCopy {
   // since which nothing stood.
   bool guess = false, guessed = false;
   bool holds = false, refused = false;
+  // The boxes after the first of the kept frame `putBackFrame` that the copy was put back in with the first.
+  std::vector<std::array<GLint, 4>> putBack;
+  uint64_t putBackFrame = 0;
   unsigned fbo = 0, color = 0, depth = 0;
   int generation = 0, width = 0, height = 0;
   GLint madeFor = -1;        // the frame buffer whose depth kind the buffers match
@@ -478,6 +481,23 @@ struct StillSceneCopy {
     refused = true;
     Free();
     return false;
+  }
+  // Puts the copy back in `boxes` as well, each as far as it lies in `whole`, and notes them as put back in the
+  // kept frame `forFrame`: done while the first box draws nothing yet, it spares each of them a copy into a frame
+  // with drawing pending.
+  void PutBackIn(const std::vector<PixelRect>& boxes, uint64_t forFrame, const int (&whole)[4], int& copies) {
+    putBack.clear();
+    putBackFrame = forFrame;
+    for (const PixelRect& b : boxes) {
+      const GLint x0 = std::max<GLint>(whole[0], b.x), y0 = std::max<GLint>(whole[1], b.y);
+      const GLint x1 = std::min<GLint>(whole[0] + whole[2], b.x + b.w);
+      const GLint y1 = std::min<GLint>(whole[1] + whole[3], b.y + b.h);
+      if (x1 <= x0 || y1 <= y0) continue;
+      const GLint box[4] = {x0, y0, x1 - x0, y1 - y0};
+      ++copies;
+      if (!Copy(false, box)) return;
+      putBack.push_back({box[0], box[1], box[2], box[3]});
+    }
   }
 };
 
@@ -1592,8 +1612,16 @@ void Renderer3D::DrawQueue(const DrawQueue3D& q, float alpha, const std::functio
     }
     bool fromCopy = false;
     if (kept && !still.empty() && kept->holds && key == kept->saved) {
-      fromCopy = kept->Copy(false, box);
-      ++stats_.copies;
+      const uint64_t keptFrame = keptView ? keptView->drawing : 0;
+      if (putBackBefore_ && keptFrame && kept->putBackFrame == keptFrame &&
+          std::find(kept->putBack.begin(), kept->putBack.end(), std::array<GLint, 4>{box[0], box[1], box[2], box[3]}) !=
+              kept->putBack.end()) {
+        fromCopy = true;  // put back with the frame's first box, and nothing drawn here since
+      } else {
+        fromCopy = kept->Copy(false, box);
+        ++stats_.copies;
+        if (fromCopy && keptFrame && laterBoxes_) kept->PutBackIn(*laterBoxes_, keptFrame, whole, stats_.copies);
+      }
     }
     if (fromCopy) {
       ++stats_.keptViews;
@@ -1913,7 +1941,8 @@ void Renderer3D::RenderCamera(Camera& camera, const Rect& pixels, int targetWidt
   glEnable(GL_SCISSOR_TEST);
   glScissor(box[0], box[1], box[2], box[3]);
   // A view that clears to its own colour at full strength paints the whole box, from its kept copy or anew.
-  if (underlay && !(clear && camera.clear == ClearMode::Color && alpha >= 1)) {
+  const bool underlaid = underlay && !(clear && camera.clear == ClearMode::Color && alpha >= 1);
+  if (underlaid) {
     glClearColor(underlay->r, underlay->g, underlay->b, underlay->a);
     glClear(GL_COLOR_BUFFER_BIT);
   }
@@ -1955,10 +1984,12 @@ void Renderer3D::RenderCamera(Camera& camera, const Rect& pixels, int targetWidt
     // Its still scene put back from the copy paints every pixel of the box when the box is all it is to redraw.
     const PixelRect drawn{box[0], box[1], box[2], box[3], true};
     if (kept && kept->putBack && kept->redraw && *kept->redraw == drawn) putBack_ = kept->putBack;
+    if (kept) laterBoxes_ = kept->later, putBackBefore_ = kept->putBackBefore && !underlaid;
     DrawQueue(q, Mathf::Clamp01(alpha), clearView, keep ? &camera : nullptr, box, targetWidth, targetHeight, smoothing,
               viewport, view, whole);
     hidden_.clear();
     putBack_ = nullptr;
+    laterBoxes_ = nullptr, putBackBefore_ = false;
   }
   if (rough && view) view->split = false, view->holds = false;
   if (view) {
@@ -2139,6 +2170,7 @@ DrawPass Renderer3D::PassFor(std::vector<Ref<Camera>> cameras) {
       p(over);
       over.underlay = nullptr;
       over.underSince = 0;
+      over.later = nullptr, over.putBackBefore = false;  // the later boxes hold the first view's copy
     }
   };
   pass.changes = [passes](const DrawPassContext& ctx, std::vector<PixelRect>& changed) {

@@ -120,4 +120,8 @@ class Renderer3D {
   // While a camera draws into a kept frame: the parts of its box that opaque draws over it hide.
   std::vector<PixelRect> hidden_;
   bool* putBack_ = nullptr;  // told true where a view drawn into a kept frame puts all of its box back
+  // The later boxes of the kept frame that the view may put back with its first, and whether the box drawn now is
+  // one it may have put back already (see DrawPassContext).
+  const std::vector<PixelRect>* laterBoxes_ = nullptr;
+  bool putBackBefore_ = false;
 };

@@ -536,7 +536,9 @@ void DrawList::DrawCommand(const Command& c, int targetWidth, int targetHeight, 
                         kept ? heldFrame_ : 0,
                         kept ? underSince : 0,
                         kept && hidden && !hidden->empty() ? hidden : nullptr,
-                        kept && redraw_.on ? putBack : nullptr};
+                        kept && redraw_.on ? putBack : nullptr,
+                        kept ? laterBoxes_ : nullptr,
+                        kept && putBackBefore_};
     const bool drew = Guarded("draw pass", [&] { passes_[static_cast<size_t>(c.pass)](ctx); });
     if (!drew && underlay) {
       // A pass that failed may have painted nothing: what the frame before left must not show.
@@ -1049,14 +1051,43 @@ bool DrawList::RenderKept(int w, int h, const Color& background) {
     }
     return held;
   };
-  // The held parts wait side by side in a buffer that grows to the most they have needed.
+  // The held parts of every box wait side by side in a buffer that grows to the most they have needed. They are
+  // all set aside before the first box draws and all put back after the last: a copy out of or into the frame
+  // while draws into it are pending makes the rasteriser finish them first, and the boxes lie apart or hold the
+  // same pixels where they meet.
+  struct Planned {
+    PixelRect box;
+    std::vector<PixelRect> held, pieces;
+  };
+  std::vector<Planned> plans;
+  plans.reserve(boxes.size() + 1);
+  if (whole) plans.push_back({PixelRect{}, {}, {PixelRect{}}});
+  for (const PixelRect& box : boxes) plans.push_back({box, {}, {box}});
+  std::vector<PixelRect> allHeld;
+  int needW = 0, needH = 0;
+  for (Planned& plan : plans)
+    for (const PixelRect& r : standing(plan.box))
+      if (CutOut(plan.pieces, r))
+        plan.held.push_back(r), allHeld.push_back(r), needW += r.w, needH = std::max(needH, r.h);
   unsigned asideFbo = 0;
-  auto copyAside = [&](const std::vector<PixelRect>& held, bool back) {
+  if (!allHeld.empty()) {
+    if (k.aside.Resize(std::max(k.aside.width(), needW), std::max(k.aside.height(), needH))) {
+      k.aside.Bind();
+      GLint aside = 0;
+      glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &aside);
+      asideFbo = static_cast<unsigned>(aside);
+    } else {
+      allHeld.clear();
+      for (Planned& plan : plans) plan.held.clear(), plan.pieces = {plan.box};
+    }
+    k.frame.Bind();
+  }
+  auto copyAside = [&](bool back) {
     glDisable(GL_SCISSOR_TEST);  // whole rectangles: copied as they are
     glBindFramebuffer(GL_READ_FRAMEBUFFER, back ? asideFbo : k.fbo);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, back ? k.fbo : asideFbo);
     int x = 0;
-    for (const PixelRect& r : held) {
+    for (const PixelRect& r : allHeld) {
       if (back)
         glBlitFramebuffer(x, 0, x + r.w, r.h, r.x, r.y, r.x + r.w, r.y + r.h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
       else
@@ -1066,26 +1097,49 @@ bool DrawList::RenderKept(int w, int h, const Color& background) {
     }
     glBindFramebuffer(GL_FRAMEBUFFER, k.fbo);
   };
+  if (!allHeld.empty()) copyAside(false);
+
+  // The first pass, where it shows over all of the box and the last time it drew put all of its box back from a
+  // copy of its own, under the same mark of what lies under it: the clear and the draws under it, all of whose
+  // pixels it paints over again, are left to it. The index of that pass, or past the end for none.
+  auto leftToIn = [&](const PixelRect& box) {
+    if (box.on)
+      for (size_t i = first; i < commands_.size(); ++i) {
+        const KeptFrame::Shot& shot = now.shots[i - first];
+        if (shot.pass < 0) continue;
+        if (i > first && shot.putBackUnder && shot.putBackUnder == shot.underSince &&
+            shot.bounds.Intersect(box) == box && !Hidden(box, covers, i - first + 1))
+          return i;
+        break;
+      }
+    return commands_.size();
+  };
+  // The pass that a box draws first, nothing drawn under it there (left to it, or the first shown, painting the
+  // whole target); past the end for none.
+  const bool passPaintsTarget = first < commands_.size() && commands_[first].pass >= 0 && PassPaintsTarget(first, w, h);
+  auto passFirstIn = [&](const PixelRect& box) {
+    const size_t leftTo = leftToIn(box);
+    return leftTo < commands_.size() || !passPaintsTarget ? leftTo : first;
+  };
+  // Boxes apart, each drawing the same pass first: the pass may put its copy back in all of them as it draws the
+  // first, before anything of the frame is pending.
+  std::vector<PixelRect> later;
+  if (boxes.size() > 1 && passFirstIn(boxes[0]) < commands_.size()) {
+    bool apart = true;
+    for (size_t i = 0; i < boxes.size() && apart; ++i)
+      for (size_t j = i + 1; j < boxes.size() && apart; ++j) {
+        const PixelRect o = boxes[i].Intersect(boxes[j]);
+        apart = o.w <= 0 || o.h <= 0;
+      }
+    for (size_t i = 1; i < boxes.size() && apart; ++i)
+      if (passFirstIn(boxes[i]) == passFirstIn(boxes[0])) later.push_back(boxes[i]);
+  }
 
   // All of it, or each box in turn: every draw that reaches into the box and shows there, kept to it.
-  auto drawAnew = [&](const PixelRect& box) {
-    std::vector<PixelRect> held, pieces{box};
-    for (const PixelRect& r : standing(box))
-      if (CutOut(pieces, r)) held.push_back(r);
-    if (!held.empty()) {
-      int needW = 0, needH = 0;
-      for (const PixelRect& r : held) needW += r.w, needH = std::max(needH, r.h);
-      if (k.aside.Resize(std::max(k.aside.width(), needW), std::max(k.aside.height(), needH))) {
-        k.aside.Bind();
-        GLint aside = 0;
-        glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &aside);
-        asideFbo = static_cast<unsigned>(aside);
-      } else {
-        held.clear(), pieces = {box};
-      }
-      k.frame.Bind();
-    }
-    if (!held.empty()) copyAside(held, false);
+  auto drawAnew = [&](const Planned& plan, size_t index) {
+    const PixelRect& box = plan.box;
+    const std::vector<PixelRect>& held = plan.held;
+    const std::vector<PixelRect>& pieces = plan.pieces;
     redraw_ = box;
     glEnable(GL_BLEND);
     // A first pass that paints the whole target takes the clear over, as when drawing straight to the target.
@@ -1095,19 +1149,7 @@ bool DrawList::RenderKept(int w, int h, const Color& background) {
       glClearColor(background.r, background.g, background.b, background.a);
       glClear(GL_COLOR_BUFFER_BIT);
     };
-    // The first pass, where it shows over all of the box and the last time it drew put all of its box back from
-    // a copy of its own, under the same mark of what lies under it: the clear and the draws under it, all of
-    // whose pixels it paints over again, are left to it.
-    size_t leftTo = commands_.size();
-    if (box.on)
-      for (size_t i = first; i < commands_.size(); ++i) {
-        const KeptFrame::Shot& shot = now.shots[i - first];
-        if (shot.pass < 0) continue;
-        if (i > first && shot.putBackUnder && shot.putBackUnder == shot.underSince &&
-            shot.bounds.Intersect(box) == box && !Hidden(box, covers, i - first + 1))
-          leftTo = i;
-        break;
-      }
+    const size_t leftTo = leftToIn(box), passFirst = passFirstIn(box);
     const bool left = leftTo < commands_.size();
     if (!left && first < commands_.size() && PassPaintsTarget(first, w, h))
       underlay = &background, stats_.clearLeftToPass = true;
@@ -1145,7 +1187,19 @@ bool DrawList::RenderKept(int w, int h, const Color& background) {
       return putBack;
     };
     for (size_t i = left ? leftTo : first; i < commands_.size(); ++i) {
-      if (drawOne(i) || i != leftTo) {
+      bool drew = false;
+      if (i == passFirst) {
+        // The pass drawn first in the box is told of the boxes after (in the first) or that it may have put this
+        // one back already (in those after).
+        const bool told = index > 0 && std::find(later.begin(), later.end(), box) != later.end();
+        laterBoxes_ = index == 0 && !later.empty() ? &later : nullptr;
+        putBackBefore_ = told;
+        drew = drawOne(i);
+        laterBoxes_ = nullptr, putBackBefore_ = false;
+      } else {
+        drew = drawOne(i);
+      }
+      if (drew || i != leftTo) {
         for (size_t j = first; j < leftTo && i == leftTo; ++j) {
           const PixelRect area = now.shots[j - first].bounds.Intersect(box);
           stats_.leftToPass += area.w > 0 && area.h > 0;
@@ -1157,10 +1211,9 @@ bool DrawList::RenderKept(int w, int h, const Color& background) {
       clear();
       for (size_t j = first; j <= leftTo; ++j) drawOne(j);
     }
-    if (!held.empty()) copyAside(held, true), SetState(gl, w, h);
   };
-  if (whole) drawAnew(PixelRect{});
-  for (const PixelRect& box : boxes) drawAnew(box);
+  for (size_t i = 0; i < plans.size(); ++i) drawAnew(plans[i], i);
+  if (!allHeld.empty()) copyAside(true), SetState(gl, w, h);
   glEnable(GL_BLEND);
   glDisable(GL_SCISSOR_TEST);
 

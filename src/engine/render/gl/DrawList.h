@@ -57,6 +57,12 @@ struct DrawPassContext {
   // draws under such a pass to it in the boxes that follow (the pass paints over all they paint); where the pass
   // does not say so again, the list draws the box anew from its start.
   bool* putBack = nullptr;
+  // Drawing into a kept frame in several boxes that lie apart, in the first of them: the boxes after it that the
+  // list leaves wholly to this pass, nothing drawn under it there. A pass that puts its box back from its copy may
+  // put those back with it, before anything it draws is pending; in each of them it is then told `putBackBefore`.
+  const std::vector<PixelRect>* later = nullptr;
+  // In one of those later boxes: nothing has been drawn in it this frame before the pass.
+  bool putBackBefore = false;
 };
 
 // A pass: `draw` paints at its turn. `changes`, when set, tells where the pass would paint otherwise than the last
@@ -191,6 +197,9 @@ class DrawList {
   uint64_t frame_ = 0, heldFrame_ = 0;  // the kept frame being drawn, and the one the buffer holds
   bool passFailed_ = false;
   bool frameLeft_ = false;
+  // Told to the pass drawn next into a kept frame (see DrawPassContext::later and putBackBefore).
+  const std::vector<PixelRect>* laterBoxes_ = nullptr;
+  bool putBackBefore_ = false;
   // Whether a pass that shows over all of the target moves this frame, so that all of it is drawn anew and the
   // next frame draws it anew again.
   bool MovingOverTarget(size_t first, int targetWidth, int targetHeight) const;

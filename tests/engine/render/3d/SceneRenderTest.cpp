@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "HandOvers.h"
 #include "TestOut.h"
 #include "engine/base/Fault.h"
 #include "engine/base/Log.h"
@@ -1209,6 +1210,73 @@ TEST_F(SceneRender, AKeptFrameDrawsChangesApartInABoxEachAsAWholeFrameWould) {
   Camera& twin = LookingDown(twinHolder, "Twin");
   twin.hostedInUi = true;
   twin.roughWhileMoving = true;
+  DrawList plain;
+  Image whole;
+  for (int i = 0; i < 4; ++i) whole = draw(plain, twin);
+  ASSERT_EQ(whole.pixels.size(), moved.pixels.size());
+  EXPECT_EQ(PixelsDiffering(whole, moved), 0);
+  Renderer3D::Get().SetSmoothEdges(false);
+  EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+  EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
+}
+
+// Figures moving in two boxes apart, one of them round a standing opaque window (whose pixels the frame holds as
+// they were): the kept frame sets the window's pixels aside and puts the still scene back in both boxes before
+// anything is drawn, and puts the window's pixels back after both, so that the rasteriser is handed the frame once
+// for each box's smoothing and once for the frame's copy out, not also for every copy into or out of it while it
+// draws; pixel for pixel as a twin camera drawing the frame whole shows it.
+TEST_F(SceneRender, AKeptFrameInBoxesApartHandsItsDrawsOverOnceForEachBoxAndOnceForTheFrame) {
+  constexpr int kW = 400, kH = 200;  // 50 pixels a unit
+  Camera::SetScreenSize(kW, kH);
+  Ref<Node> tile = Square(1.2f, 0xFFFFFF, 0, "Tile");
+  tile->SetEulerAngles({0, 20, 0});
+  Ref<Node> top = Square(0.8f, 0xFF0000, -3, "Top"), bottom = Square(0.8f, 0x0000FF, -3, "Bottom");
+  Ref<Node> right = Square(0.8f, 0x00FF00, 3, "Right");
+  for (Node* n : {top.get(), bottom.get(), right.get()}) LookOf(*n).renderQueue = Material3D::kTransparentQueue;
+  auto place = [&](float step) {
+    top->SetPosition({-3 + step, 0, -1.2f});
+    bottom->SetPosition({-3 - step, 0, 1.2f});
+    right->SetPosition({3 + step, 0, 0});
+  };
+  place(0);
+  Ref<Node> cam;
+  Camera& c = LookingDown(cam, "Cam");
+  c.hostedInUi = true;
+  RenderTarget target;
+  ASSERT_TRUE(target.Resize(kW, kH));
+  Renderer3D::Get().SetSmoothEdges(true);
+  auto draw = [&](DrawList& list, Camera& camera) {
+    list.Clear();
+    list.AddPass(Renderer3D::PassFor(Ref<Camera>(&camera)), {0, 0, kW, kH, true}, 1, true);
+    // The window, between the two figures on the left.
+    const uint32_t window = 0xFF604020u;
+    DrawVertex q[4] = {
+        {10, 70, 0, 1, window, 0}, {90, 70, 1, 1, window, 0}, {90, 130, 1, 0, window, 0}, {10, 130, 0, 0, window, 0}};
+    list.AddQuad(Texture::White().get(), q);
+    return RenderOnRed(list, target);
+  };
+  DrawList list;
+  list.SetKeepFrame(true);
+  for (int i = 0; i < 5; ++i) draw(list, c);
+  ASSERT_EQ(list.lastRender().redrawn.w, 0) << "a still scene drew again";
+  place(0.1f);
+  const long handOversBefore = HandOvers::Count();
+  const int keptBefore = Renderer3D::Get().lastFrame().keptViews;
+  Image moved = draw(list, c);
+  const long handOvers = HandOvers::Count() - handOversBefore;
+  std::vector<PixelRect> boxes = list.lastRender().boxes;
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(Renderer3D::Get().lastFrame().keptViews - keptBefore, 2) << "each box took the still scene from its copy";
+  // The window's pixels held: set aside and put back, besides the frame's copy out.
+  EXPECT_EQ(list.lastRender().copies, 3);
+  // One hand-over when each box's view is copied for its smoothing to read, one when the window's pixels go back
+  // (the frame's copy out then has nothing pending), and one for the target's clear to red before the frame.
+  EXPECT_EQ(handOvers, 4);
+
+  c.SetEnabled(false);
+  Ref<Node> twinHolder;
+  Camera& twin = LookingDown(twinHolder, "Twin");
+  twin.hostedInUi = true;
   DrawList plain;
   Image whole;
   for (int i = 0; i < 4; ++i) whole = draw(plain, twin);
