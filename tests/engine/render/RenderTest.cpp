@@ -583,6 +583,7 @@ TEST(GlContext, ChoosesTheRasteriserWorkersOnlyWhereNobodyGaveThem) {
     std::optional<int> chosen;
   } cases[] = {
       {nullptr, 0, 15, most},
+      {nullptr, 0, 8, most},
       {nullptr, 0, most + 1, most},
       {nullptr, 0, most, std::nullopt},
       {nullptr, 0, 2, std::nullopt},

@@ -197,18 +197,26 @@ void main() {
 })";
 
 // A moving view drawn small, stretched over its viewport as a blit with the nearest pixel would stretch it: each
-// target pixel takes the drawn pixel under its centre. On a software rasteriser a scaled blit runs a general
-// program of its own, which costs several times this one.
-const char* kStretchFragment = R"(
-uniform sampler2D uTexture;
-uniform vec2 uOrigin;
-uniform vec2 uScale;
-uniform ivec2 uLast;
-out vec4 outColor;
+// target pixel takes the drawn pixel under its centre, read by the picture's own nearest sampling at the coordinate
+// carried across the viewport from its corners. On a software rasteriser a scaled blit runs a general program of
+// its own, which costs several times this one; and a program that works out each pixel's index and fetches it
+// costs the house turning some 3 to 5 ms of CPU a frame more at 1280x720 than this sampling does.
+const char* kStretchVertex = R"(
+layout(location = 0) in vec2 aPos;
+uniform vec4 uViewport;
+uniform vec2 uReach;
+out vec2 vUv;
 void main() {
-  ivec2 i = ivec2(floor((gl_FragCoord.xy - uOrigin) * uScale));
-  outColor = texelFetch(uTexture, clamp(i, ivec2(0), uLast), 0);
+  vec2 t = (aPos - uViewport.xy) / uViewport.zw;
+  vUv = t * uReach;
+  gl_Position = vec4(t * 2.0 - 1.0, 1.0, 1.0);
 })";
+
+const char* kStretchFragment = R"(
+in vec2 vUv;
+uniform sampler2D uTexture;
+out vec4 outColor;
+void main() { outColor = texture(uTexture, vUv); })";
 
 // Smoothing over a large box is drawn over the blocks of this many pixels a side that hold a pixel it takes for an
 // edge, found from the copy as read back (see EdgeCells): the rest of the box would keep its pixels.
@@ -588,7 +596,7 @@ struct Renderer3D::Gl {
   Shader flat{kFlatVertex, kFlatFragment, "flat3d"};
   Shader effect{kEffectVertex, kEffectFragment, "effect3d"};
   Shader smooth{kSmoothVertex, kSmoothFragment, "smooth3d"};
-  Shader stretch{kSmoothVertex, kStretchFragment, "stretch3d"};
+  Shader stretch{kStretchVertex, kStretchFragment, "stretch3d"};
   unsigned effectVao = 0, effectVbo = 0, effectIbo = 0, sampler = 0;
   // The copy that edge smoothing reads, as large as the largest yet.
   unsigned smoothVao = 0, smoothVbo = 0, smoothFbo = 0, smoothColor = 0;
@@ -695,10 +703,11 @@ struct Renderer3D::Gl {
     return true;
   }
 
-  // Draws the `w` x `h` pixels at the corner of `texture` over `viewport` of the bound frame buffer, inside the
-  // scissor, as a blit with the nearest pixel would; false, having drawn nothing, where the program is not at hand.
-  // Depth, blending and culling are left as they were.
-  bool Stretch(unsigned texture, int w, int h, const int (&viewport)[4]) {
+  // Draws the `w` x `h` pixels at the corner of `texture` (of `textureWidth` x `textureHeight`, read with the
+  // nearest pixel) over `viewport` of the bound frame buffer, inside the scissor, as a blit with the nearest pixel
+  // would; false, having drawn nothing, where the program is not at hand. Depth, blending and culling are left as
+  // they were.
+  bool Stretch(unsigned texture, int textureWidth, int textureHeight, int w, int h, const int (&viewport)[4]) {
     if (!stretch.Use()) return false;
     if (!smoothVao) {
       glGenVertexArrays(1, &smoothVao);
@@ -724,9 +733,8 @@ struct Renderer3D::Gl {
     const float x1 = x0 + float(viewport[2]), y1 = y0 + float(viewport[3]);
     glUniform1i(stretch.Uniform("uTexture"), 0);
     glUniform4f(stretch.Uniform("uViewport"), x0, y0, float(viewport[2]), float(viewport[3]));
-    glUniform2f(stretch.Uniform("uOrigin"), x0, y0);
-    glUniform2f(stretch.Uniform("uScale"), float(w) / float(viewport[2]), float(h) / float(viewport[3]));
-    glUniform2i(stretch.Uniform("uLast"), w - 1, h - 1);
+    // The share of the picture that its `w` x `h` pixels take.
+    glUniform2f(stretch.Uniform("uReach"), float(w) / float(textureWidth), float(h) / float(textureHeight));
     const float corners[] = {x0, y0, x1, y0, x1, y1, x0, y0, x1, y1, x0, y1};
     glBindVertexArray(smoothVao);
     glBindBuffer(GL_ARRAY_BUFFER, smoothVbo);
@@ -1868,7 +1876,7 @@ bool Renderer3D::DrawRough(const DrawQueue3D& q, Camera& camera, const int (&vie
   glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
   glEnable(GL_SCISSOR_TEST);
   glScissor(box[0], box[1], box[2], box[3]);
-  if (!gl.Stretch(gl.roughColor, w, h, viewport)) {
+  if (!gl.Stretch(gl.roughColor, gl.roughWidth, gl.roughHeight, w, h, viewport)) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, gl.roughFbo);
     glBlitFramebuffer(0, 0, w, h, viewport[0], viewport[1], viewport[0] + viewport[2], viewport[1] + viewport[3],
                       GL_COLOR_BUFFER_BIT, GL_NEAREST);

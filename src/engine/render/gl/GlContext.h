@@ -23,8 +23,14 @@ class GlContext {
 
   // The workers of a rasteriser that draws on the CPU. Its driver reads their count once, from the environment, as
   // the first context is made; `Window::Open` and `Headless` choose it first: `setting` when above 0, else at most
-  // kMostRasteriserWorkers. A frame redraws a few small boxes, which more workers finish no sooner while each
-  // takes its share of every draw's set-up: past six, a frame costs the process more CPU for the same frame time.
+  // kMostRasteriserWorkers. The one count serves two kinds of frame that pull apart. A frame that redraws a few
+  // small boxes (a battle over its kept field, the hall, the league hub) is done little sooner by more workers, and
+  // each of them costs the process CPU, woken for every hand-over: at 1280x720, from two workers to six, a battle
+  // frame costs some 2 ms more (16 against 18) and the hall and the hub under 1 ms. A frame drawn whole is shared
+  // out among them: with fewer than six the doll house turning falls under 60 frames a second (2: 38, 3: 46, 4:
+  // 54 to 60, 5: 59 to 69, 6: 63 to 70), a hero revealed after a draw loses a quarter of its frames at four, and a
+  // screen opening over the battle's frames takes longer (2: 30 ms, 4: 18, 6: 17). Eight turn the house a little
+  // faster on a quiet machine, but cost every other frame CPU and, on a busy one, frames.
   // A count the player's environment gives is left as it is.
   static constexpr int kMostRasteriserWorkers = 6;
   // The count to set, from the environment's own (null when unset), the setting and the machine's CPUs; none to

@@ -846,37 +846,60 @@ TEST_F(SceneRender, AMovingViewDrawsStandInsAndStandingDrawsTheMeshAsEver) {
 }
 
 // A view moving under the hand is drawn at half size and stretched over its viewport, each drawn pixel over a
-// square of four: pixel for pixel the same view drawn standing into a target of half the size.
+// square of four: pixel for pixel the same view drawn standing into a target of half the size. So too after a
+// larger view moved, whose half-size picture the buffer drawn into was grown for: the smaller view reads only its
+// own corner of it.
 TEST_F(SceneRender, AMovingViewIsItsHalfSizePictureStretchedPixelForPixel) {
   HandTurnedView v;
   ASSERT_TRUE(v.Open());
   constexpr int kW = HandTurnedView::kW, kH = HandTurnedView::kH;
   Renderer3D::Get().SetSmoothEdges(false);
-  v.cam->SetPosition({0.1f, 5, 0});
-  v.Frame();
-  v.cam->SetPosition({0.23f, 5, 0});
-  const Image moving = v.Frame();
-  ASSERT_EQ(Renderer3D::Get().lastFrame().rough, 1);
-  v.camera->SetEnabled(false);
   Ref<Node> holder;
   Camera& half = LookingDown(holder, "Half");
   half.background = Color::Black();
-  holder->SetPosition({0.23f, 5, 0});
-  Camera::SetScreenSize(kW / 2, kH / 2);
-  RenderTarget small;
-  ASSERT_TRUE(small.Resize(kW / 2, kH / 2));
-  small.Bind();
-  Renderer3D::Get().RenderFrame(kW / 2, kH / 2);
-  const Image drawn = small.Read();
-  RenderTarget::Unbind(kW, kH);
-  int differing = 0, white = 0;
-  for (int y = 0; y < kH; ++y)
-    for (int x = 0; x < kW; ++x) {
-      differing += moving.Pixel(x, y) != drawn.Pixel(x / 2, y / 2);
-      white += (moving.Pixel(x, y) >> 8) == 0xFFFFFFu;
+  half.SetEnabled(false);
+  RenderTarget large;
+  ASSERT_TRUE(large.Resize(kW * 3, kH * 3));
+  for (const bool afterLarger : {false, true}) {
+    v.camera->SetEnabled(true);
+    if (afterLarger) {
+      // Moving over a viewport three times as large: its buffer grows to half of that.
+      Camera::SetScreenSize(kW * 3, kH * 3);
+      large.Bind();
+      for (float x : {0.3f, 0.35f}) {
+        v.cam->SetPosition({x, 5, 0});
+        Renderer3D::Get().RenderFrame(kW * 3, kH * 3);
+      }
+      ASSERT_EQ(Renderer3D::Get().lastFrame().rough, 1);
+      RenderTarget::Unbind(kW, kH);
+      Camera::SetScreenSize(kW, kH);
     }
-  EXPECT_GT(white, 1000) << "the tile shows";
-  EXPECT_EQ(differing, 0);
+    v.cam->SetPosition({0.1f, 5, 0});
+    v.Frame();
+    v.cam->SetPosition({0.23f, 5, 0});
+    const Image moving = v.Frame();
+    ASSERT_EQ(Renderer3D::Get().lastFrame().rough, 1) << afterLarger;
+    v.camera->SetEnabled(false);
+    half.SetEnabled(true);
+    holder->SetPosition({0.23f, 5, 0});
+    Camera::SetScreenSize(kW / 2, kH / 2);
+    RenderTarget small;
+    ASSERT_TRUE(small.Resize(kW / 2, kH / 2));
+    small.Bind();
+    Renderer3D::Get().RenderFrame(kW / 2, kH / 2);
+    const Image drawn = small.Read();
+    RenderTarget::Unbind(kW, kH);
+    Camera::SetScreenSize(kW, kH);
+    half.SetEnabled(false);
+    int differing = 0, white = 0;
+    for (int y = 0; y < kH; ++y)
+      for (int x = 0; x < kW; ++x) {
+        differing += moving.Pixel(x, y) != drawn.Pixel(x / 2, y / 2);
+        white += (moving.Pixel(x, y) >> 8) == 0xFFFFFFu;
+      }
+    EXPECT_GT(white, 1000) << "the tile shows" << afterLarger;
+    EXPECT_EQ(differing, 0) << afterLarger;
+  }
   EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
   EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
 }
