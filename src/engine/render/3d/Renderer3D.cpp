@@ -406,7 +406,16 @@ struct StillSceneCopy {
   bool holds = false, refused = false;
   // The boxes after the first of the kept frame `putBackFrame` that the copy was put back in with the first.
   std::vector<std::array<GLint, 4>> putBack;
+  std::vector<size_t> putBackOf;  // of each, its place among the boxes it was told of
   uint64_t putBackFrame = 0;
+  // Of those, the ones whose moving parts the first box drew as well, with the pixels they cover (to smooth), and
+  // whether it copied their views for smoothing to read.
+  struct Ahead {
+    std::array<GLint, 4> box;
+    std::vector<PixelSpan> covers;
+    bool copied = false;
+  };
+  std::vector<Ahead> ahead;
   unsigned fbo = 0, color = 0, depth = 0;
   int generation = 0, width = 0, height = 0;
   GLint madeFor = -1;        // the frame buffer whose depth kind the buffers match
@@ -494,9 +503,10 @@ struct StillSceneCopy {
   // kept frame `forFrame`: done while the first box draws nothing yet, it spares each of them a copy into a frame
   // with drawing pending.
   void PutBackIn(const std::vector<PixelRect>& boxes, uint64_t forFrame, const int (&whole)[4], int& copies) {
-    putBack.clear();
+    putBack.clear(), putBackOf.clear(), ahead.clear();
     putBackFrame = forFrame;
-    for (const PixelRect& b : boxes) {
+    for (size_t i = 0; i < boxes.size(); ++i) {
+      const PixelRect& b = boxes[i];
       const GLint x0 = std::max<GLint>(whole[0], b.x), y0 = std::max<GLint>(whole[1], b.y);
       const GLint x1 = std::min<GLint>(whole[0] + whole[2], b.x + b.w);
       const GLint y1 = std::min<GLint>(whole[1] + whole[3], b.y + b.h);
@@ -505,6 +515,7 @@ struct StillSceneCopy {
       ++copies;
       if (!Copy(false, box)) return;
       putBack.push_back({box[0], box[1], box[2], box[3]});
+      putBackOf.push_back(i);
     }
   }
 };
@@ -591,6 +602,7 @@ struct Renderer3D::Gl {
   unsigned smoothVao = 0, smoothVbo = 0, smoothFbo = 0, smoothColor = 0;
   int smoothWidth = 0, smoothHeight = 0;
   bool smoothRefused = false;
+  bool fresh = false;  // the kept view holds the box drawn now already: it was copied ahead of its turn
   // The blocks of the copy that hold edges, found from the copy as read back, to draw the smoothing over them alone.
   bool inBlocks = true;
   int blocksFrom = 100000;  // the fewest pixels read for which the blocks are found first
@@ -837,6 +849,11 @@ struct Renderer3D::Gl {
   // Copies what the target holds inside `box` into the kept view; false (and no more tries) where GL refuses.
   bool BringUpToDate(KeptView& kept, const GLint (&box)[4], const int (&whole)[4], GLint target) {
     if (smoothRefused) return false;
+    if (fresh) {
+      glEnable(GL_SCISSOR_TEST);
+      glScissor(box[0], box[1], box[2], box[3]);
+      return true;
+    }
     if (!kept.Allocate(whole[2], whole[3])) {
       EngineLog::Warn("no buffer to keep the unsmoothed 3D view in; its edges are drawn as they are");
       smoothRefused = true;
@@ -1350,9 +1367,11 @@ const DrawQueue3D& Renderer3D::Collect(Camera& camera, bool rough) {
 }
 
 void Renderer3D::DrawQueue(const DrawQueue3D& q, float alpha, const std::function<void()>& clear, Camera* keep,
-                           const int (&box)[4], int targetWidth, int targetHeight, Smoothing smoothing,
+                           const int (&drawnBox)[4], int targetWidth, int targetHeight, Smoothing smoothing,
                            const int (&viewport)[4], KeptView* keptView, const int (&whole)[4]) {
   Gl& gl = *gl_;
+  // The box drawn now: a kept frame's later boxes are drawn ahead in their turn while the first draws.
+  int box[4] = {drawnBox[0], drawnBox[1], drawnBox[2], drawnBox[3]};
   const bool smooth = smoothing != Smoothing::Off;
   const CameraView& v = q.view;
   glEnable(GL_DEPTH_TEST);
@@ -1401,12 +1420,16 @@ void Renderer3D::DrawQueue(const DrawQueue3D& q, float alpha, const std::functio
     // into one sends only its triangles that may show, and what moves is not smoothed there. The still scene is
     // drawn and smoothed whole, as it is kept for the frames after.
     std::vector<PixelSpan> cores;
-    for (const PixelRect& r : hidden_) {
-      const PixelSpan c{std::max(r.x + kSmoothReach, box[0]), std::max(r.y + kSmoothReach, box[1]),
-                        std::min(r.x + r.w - kSmoothReach, box[0] + box[2]),
-                        std::min(r.y + r.h - kSmoothReach, box[1] + box[3])};
-      if (c.x1 - c.x0 >= kLeastCore && c.y1 - c.y0 >= kLeastCore) cores.push_back(c);
-    }
+    auto findCores = [&](const std::vector<PixelRect>& hidden) {
+      cores.clear();
+      for (const PixelRect& r : hidden) {
+        const PixelSpan c{std::max(r.x + kSmoothReach, box[0]), std::max(r.y + kSmoothReach, box[1]),
+                          std::min(r.x + r.w - kSmoothReach, box[0] + box[2]),
+                          std::min(r.y + r.h - kSmoothReach, box[1] + box[3])};
+        if (c.x1 - c.x0 >= kLeastCore && c.y1 - c.y0 >= kLeastCore) cores.push_back(c);
+      }
+    };
+    findCores(hidden_);
     bool masking = false;  // drawing what moves, over the still scene
     auto smoothCovers = [&] {
       if (masking)
@@ -1665,11 +1688,55 @@ void Renderer3D::DrawQueue(const DrawQueue3D& q, float alpha, const std::functio
     // still in the next frame, whose still scene the copy then lacks, and that frame is drawn whole.
     if (keptView) keptView->split = (fromCopy || (kept && kept->holds)) && !rigidMoving;
     masking = true;
-    for (const MeshDraw* d : moving) draw(*d);
-    glEnable(GL_BLEND);
-    for (const MeshDraw& d : q.transparent) draw(d);
+    // A later box of a kept frame whose moving parts the first box drew already smooths what they cover alone.
+    const uint64_t keptFrame = keptView ? keptView->drawing : 0;
+    const bool current = kept && fromCopy && keptFrame && kept->putBackFrame == keptFrame;
+    const StillSceneCopy::Ahead* ahead = nullptr;
+    if (current && putBackBefore_)
+      for (const StillSceneCopy::Ahead& a : kept->ahead)
+        if (std::equal(a.box.begin(), a.box.end(), box)) ahead = &a;
+    if (ahead) {
+      covers = ahead->covers;
+    } else {
+      for (const MeshDraw* d : moving) draw(*d);
+      glEnable(GL_BLEND);
+      for (const MeshDraw& d : q.transparent) draw(d);
+    }
+    // The first box draws the moving parts of the later ones it put back too, each kept to its box, and copies
+    // their views for smoothing: the rasteriser is handed all of them at the first copy, not each box's at its own.
+    if (current && smooth && laterBoxes_ && !kept->putBack.empty()) {
+      std::vector<PixelSpan> own = std::move(covers);
+      kept->ahead.clear();
+      for (size_t i = 0; i < kept->putBack.size(); ++i) {
+        std::copy(kept->putBack[i].begin(), kept->putBack[i].end(), box);
+        glScissor(box[0], box[1], box[2], box[3]);
+        const size_t later = kept->putBackOf[i];
+        findCores(laterHidden_ && later < laterHidden_->size() ? (*laterHidden_)[later] : std::vector<PixelRect>{});
+        covers.clear();
+        glDisable(GL_BLEND);
+        for (const MeshDraw* d : moving) draw(*d);
+        glEnable(GL_BLEND);
+        for (const MeshDraw& d : q.transparent) draw(d);
+        kept->ahead.push_back({kept->putBack[i], std::move(covers), false});
+      }
+      GLint target = 0;
+      glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+      for (StillSceneCopy::Ahead& a : kept->ahead) {
+        const GLint b[4] = {a.box[0], a.box[1], a.box[2], a.box[3]};
+        a.copied = gl.BringUpToDate(*keptView, b, whole, target);
+        stats_.copies += std::exchange(gl.copies, 0);
+      }
+      std::copy(drawnBox, drawnBox + 4, box);
+      glScissor(box[0], box[1], box[2], box[3]);
+      findCores(hidden_);
+      covers = std::move(own);
+    }
     // Before the effects: they are soft already.
-    if (smooth) smoothCovers();
+    if (smooth) {
+      gl.fresh = ahead && ahead->copied;
+      smoothCovers();
+      gl.fresh = false;
+    }
   } else if (clear) {
     clear();
   }
@@ -1992,12 +2059,13 @@ void Renderer3D::RenderCamera(Camera& camera, const Rect& pixels, int targetWidt
     // Its still scene put back from the copy paints every pixel of the box when the box is all it is to redraw.
     const PixelRect drawn{box[0], box[1], box[2], box[3], true};
     if (kept && kept->putBack && kept->redraw && *kept->redraw == drawn) putBack_ = kept->putBack;
-    if (kept) laterBoxes_ = kept->later, putBackBefore_ = kept->putBackBefore && !underlaid;
+    if (kept) laterBoxes_ = kept->later, laterHidden_ = kept->laterHidden;
+    if (kept) putBackBefore_ = kept->putBackBefore && !underlaid;
     DrawQueue(q, Mathf::Clamp01(alpha), clearView, keep ? &camera : nullptr, box, targetWidth, targetHeight, smoothing,
               viewport, view, whole);
     hidden_.clear();
     putBack_ = nullptr;
-    laterBoxes_ = nullptr, putBackBefore_ = false;
+    laterBoxes_ = nullptr, laterHidden_ = nullptr, putBackBefore_ = false;
   }
   if (rough && view) view->split = false, view->holds = false;
   if (view) {
@@ -2178,7 +2246,7 @@ DrawPass Renderer3D::PassFor(std::vector<Ref<Camera>> cameras) {
       p(over);
       over.underlay = nullptr;
       over.underSince = 0;
-      over.later = nullptr, over.putBackBefore = false;  // the later boxes hold the first view's copy
+      over.later = nullptr, over.laterHidden = nullptr, over.putBackBefore = false;  // the first view's, there
     }
   };
   pass.changes = [passes](const DrawPassContext& ctx, std::vector<PixelRect>& changed) {

@@ -123,5 +123,6 @@ class Renderer3D {
   // The later boxes of the kept frame that the view may put back with its first, and whether the box drawn now is
   // one it may have put back already (see DrawPassContext).
   const std::vector<PixelRect>* laterBoxes_ = nullptr;
+  const std::vector<std::vector<PixelRect>>* laterHidden_ = nullptr;
   bool putBackBefore_ = false;
 };

@@ -538,6 +538,7 @@ void DrawList::DrawCommand(const Command& c, int targetWidth, int targetHeight, 
                         kept && hidden && !hidden->empty() ? hidden : nullptr,
                         kept && redraw_.on ? putBack : nullptr,
                         kept ? laterBoxes_ : nullptr,
+                        kept ? laterHidden_ : nullptr,
                         kept && putBackBefore_};
     const bool drew = Guarded("draw pass", [&] { passes_[static_cast<size_t>(c.pass)](ctx); });
     if (!drew && underlay) {
@@ -1124,6 +1125,7 @@ bool DrawList::RenderKept(int w, int h, const Color& background) {
   // Boxes apart, each drawing the same pass first: the pass may put its copy back in all of them as it draws the
   // first, before anything of the frame is pending.
   std::vector<PixelRect> later;
+  std::vector<std::vector<PixelRect>> laterHidden;
   if (boxes.size() > 1 && passFirstIn(boxes[0]) < commands_.size()) {
     bool apart = true;
     for (size_t i = 0; i < boxes.size() && apart; ++i)
@@ -1131,8 +1133,13 @@ bool DrawList::RenderKept(int w, int h, const Color& background) {
         const PixelRect o = boxes[i].Intersect(boxes[j]);
         apart = o.w <= 0 || o.h <= 0;
       }
+    const size_t pass = passFirstIn(boxes[0]);
     for (size_t i = 1; i < boxes.size() && apart; ++i)
-      if (passFirstIn(boxes[i]) == passFirstIn(boxes[0])) later.push_back(boxes[i]);
+      if (passFirstIn(boxes[i]) == pass) {
+        later.push_back(boxes[i]);
+        laterHidden.push_back(
+            HiddenWithin(now.shots[pass - first].bounds.Intersect(boxes[i]), covers, pass - first + 1));
+      }
   }
 
   // All of it, or each box in turn: every draw that reaches into the box and shows there, kept to it.
@@ -1193,9 +1200,10 @@ bool DrawList::RenderKept(int w, int h, const Color& background) {
         // one back already (in those after).
         const bool told = index > 0 && std::find(later.begin(), later.end(), box) != later.end();
         laterBoxes_ = index == 0 && !later.empty() ? &later : nullptr;
+        laterHidden_ = laterBoxes_ ? &laterHidden : nullptr;
         putBackBefore_ = told;
         drew = drawOne(i);
-        laterBoxes_ = nullptr, putBackBefore_ = false;
+        laterBoxes_ = nullptr, laterHidden_ = nullptr, putBackBefore_ = false;
       } else {
         drew = drawOne(i);
       }

@@ -61,6 +61,7 @@ struct DrawPassContext {
   // list leaves wholly to this pass, nothing drawn under it there. A pass that puts its box back from its copy may
   // put those back with it, before anything it draws is pending; in each of them it is then told `putBackBefore`.
   const std::vector<PixelRect>* later = nullptr;
+  const std::vector<std::vector<PixelRect>>* laterHidden = nullptr;  // of each, as `hidden` would tell it there
   // In one of those later boxes: nothing has been drawn in it this frame before the pass.
   bool putBackBefore = false;
 };
@@ -199,6 +200,7 @@ class DrawList {
   bool frameLeft_ = false;
   // Told to the pass drawn next into a kept frame (see DrawPassContext::later and putBackBefore).
   const std::vector<PixelRect>* laterBoxes_ = nullptr;
+  const std::vector<std::vector<PixelRect>>* laterHidden_ = nullptr;
   bool putBackBefore_ = false;
   // Whether a pass that shows over all of the target moves this frame, so that all of it is drawn anew and the
   // next frame draws it anew again.

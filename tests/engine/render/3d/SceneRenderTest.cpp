@@ -1245,9 +1245,10 @@ TEST_F(SceneRender, AKeptFrameDrawsChangesApartInABoxEachAsAWholeFrameWould) {
 
 // Figures moving in two boxes apart, one of them round a standing opaque window (whose pixels the frame holds as
 // they were): the kept frame sets the window's pixels aside and puts the still scene back in both boxes before
-// anything is drawn, and puts the window's pixels back after both, so that the rasteriser is handed the frame once
-// for each box's smoothing and once for the frame's copy out, not also for every copy into or out of it while it
-// draws; pixel for pixel as a twin camera drawing the frame whole shows it.
+// anything is drawn, draws the figures of both before it copies their views for smoothing, and puts the window's
+// pixels back after both boxes, so that the rasteriser is handed the frame once for the smoothing and once for the
+// frame's copy out, not for every copy into or out of it while it draws; pixel for pixel as a twin camera drawing
+// the frame whole shows it.
 TEST_F(SceneRender, AKeptFrameInBoxesApartHandsItsDrawsOverOnceForEachBoxAndOnceForTheFrame) {
   constexpr int kW = 400, kH = 200;  // 50 pixels a unit
   Camera::SetScreenSize(kW, kH);
@@ -1292,9 +1293,10 @@ TEST_F(SceneRender, AKeptFrameInBoxesApartHandsItsDrawsOverOnceForEachBoxAndOnce
   EXPECT_EQ(Renderer3D::Get().lastFrame().keptViews - keptBefore, 2) << "each box took the still scene from its copy";
   // The window's pixels held: set aside and put back, besides the frame's copy out.
   EXPECT_EQ(list.lastRender().copies, 3);
-  // One hand-over when each box's view is copied for its smoothing to read, one when the window's pixels go back
-  // (the frame's copy out then has nothing pending), and one for the target's clear to red before the frame.
-  EXPECT_EQ(handOvers, 4);
+  // One hand-over when the boxes' views are copied for their smoothing to read (the first box draws the moving
+  // parts of both), one when the window's pixels go back (the frame's copy out then has nothing pending), and one
+  // for the target's clear to red before the frame.
+  EXPECT_EQ(handOvers, 3);
 
   c.SetEnabled(false);
   Ref<Node> twinHolder;
