@@ -1926,6 +1926,11 @@ void Renderer3D::RenderCamera(Camera& camera, const Rect& pixels, int targetWidt
         glClearColor(camera.background.r, camera.background.g, camera.background.b, camera.background.a);
         bits |= GL_COLOR_BUFFER_BIT;
       }
+      // Over the whole target, depth goes with the stencil that shares its buffer (nothing reads it): a software
+      // rasteriser then writes each pixel's depth and stencil whole, where depth alone has it read every pixel to
+      // keep its stencil bits. A clear of part of the target is drawn as a quad, which stencil would only slow.
+      if (box[0] <= 0 && box[1] <= 0 && box[0] + box[2] >= targetWidth && box[1] + box[3] >= targetHeight)
+        bits |= GL_STENCIL_BUFFER_BIT;
       glClear(bits);
     };
   // A view that clears to its own colour and draws opaque is wholly its own, and so can be kept; one that clears

@@ -319,6 +319,48 @@ TEST_F(SceneRender, ClearModesViewportsMirrorAndReadBack) {
   EXPECT_EQ(Rgb(mine, 5, 5), 0u);
 }
 
+// A view that clears the whole target clears the stencil along with depth, so that a software rasteriser writes the
+// combined buffer without reading it first; the view's pixels are as ever.
+TEST_F(SceneRender, AViewClearingTheWholeTargetClearsItsStencilWithItsDepth) {
+  constexpr int kW = 200, kH = 100;
+  Camera::SetScreenSize(kW, kH);
+  Ref<Node> floor = Square(2, 0x00FF00, 1, "Floor");  // from 100 to 150 pixels across
+  Ref<Node> cam;
+  Camera& c = LookingDown(cam, "Cam");
+  RenderTarget target;
+  ASSERT_TRUE(target.Resize(kW, kH));
+  // White over the whole target where the stencil is 0.
+  DrawList probe;
+  const DrawVertex corners[4] = {{0, 0, 0, 1, 0xFFFFFFFFu, 0},
+                                 {float(kW), 0, 1, 1, 0xFFFFFFFFu, 0},
+                                 {float(kW), float(kH), 1, 0, 0xFFFFFFFFu, 0},
+                                 {0, float(kH), 0, 0, 0xFFFFFFFFu, 0}};
+  probe.AddQuad(nullptr, corners);
+  for (ClearMode clear : {ClearMode::Color, ClearMode::Depth}) {
+    c.clear = clear;
+    target.Bind();
+    glClearColor(1, 0, 0, 1);
+    glClearStencil(1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glClearStencil(0);
+    Renderer3D::Get().RenderFrame(kW, kH);
+    const Image drawn = target.Read();
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_EQUAL, 0, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    probe.Render(kW, kH);
+    glDisable(GL_STENCIL_TEST);
+    const Image probed = target.Read();
+    RenderTarget::Unbind(kW, kH);
+    const bool own = clear == ClearMode::Color;
+    EXPECT_EQ(Rgb(drawn, 50, 50), own ? 0x102030u : 0xFF0000u) << "clear " << int(clear);
+    EXPECT_EQ(Rgb(drawn, 125, 50), 0x00FF00u) << "clear " << int(clear);
+    for (float x : {5.f, 50.f, 125.f, 195.f})
+      EXPECT_EQ(Rgb(probed, x, 50), 0xFFFFFFu) << "clear " << int(clear) << ", stencil left at " << x;
+  }
+  EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
+}
+
 TEST_F(SceneRender, CamerasAboveAndBelowTheUiAndRendererTextures) {
   constexpr int kW = 160, kH = 80;
   Camera::SetScreenSize(kW, kH);
