@@ -1735,6 +1735,14 @@ bool Renderer3D::Moves(const Camera& camera, const CameraView& view) {
          !std::equal(std::begin(view.viewProjection.m), std::end(view.viewProjection.m), std::begin(before->m));
 }
 
+int Renderer3D::FramesMoving(Camera& camera, const CameraView& view) {
+  if (camera.movesCounted_ != Time::frameCount()) {
+    camera.movesCounted_ = Time::frameCount();
+    camera.framesMoving_ = Moves(camera, view) ? camera.framesMoving_ + 1 : 0;
+  }
+  return camera.framesMoving_;
+}
+
 bool Renderer3D::DrawsRough(const Camera& camera, const CameraView& view, bool clear, float alpha) const {
   GLint samples = 0;
   glGetIntegerv(GL_SAMPLE_BUFFERS, &samples);
@@ -2044,13 +2052,14 @@ bool Renderer3D::Changes(Camera& camera, const DrawPassContext& ctx, std::vector
 }
 
 bool Renderer3D::Moving(Camera& camera, const DrawPassContext& ctx) {
-  if (!camera.roughWhileMoving || !camera.isActiveAndEnabled()) return false;
+  if (!camera.isActiveAndEnabled()) return false;
   camera.overridePixels_ = true;
   camera.overrideRect_ = {float(ctx.viewport.x), float(ctx.viewport.y), float(ctx.viewport.w), float(ctx.viewport.h)};
   camera.overrideTarget_ = {float(ctx.targetWidth), float(ctx.targetHeight)};
   const CameraView view = camera.View();
   camera.overridePixels_ = false;
-  return DrawsRough(camera, view, true, Mathf::Clamp01(ctx.alpha));
+  if (camera.roughWhileMoving) return DrawsRough(camera, view, true, Mathf::Clamp01(ctx.alpha));
+  return FramesMoving(camera, view) >= kFramesMovingOn;
 }
 
 void Renderer3D::RenderFrame(int width, int height, const std::function<void()>& drawUi) {
