@@ -122,4 +122,6 @@ class Camera : public Component {
   Mat4 drawnView_;                              // the view and projection it was drawn with last
   int drawnFrame_ = 0;                          // and in which frame
   bool drawn_ = false;
+  // The frames running, up to the last one counted, whose view differed from the frame before's.
+  int framesMoving_ = 0, movesCounted_ = -1;
 };

@@ -1838,6 +1838,14 @@ bool Renderer3D::Moves(const Camera& camera, const CameraView& view) {
          !std::equal(std::begin(view.viewProjection.m), std::end(view.viewProjection.m), std::begin(before->m));
 }
 
+int Renderer3D::FramesMoving(Camera& camera, const CameraView& view) {
+  if (camera.movesCounted_ != Time::frameCount()) {
+    camera.movesCounted_ = Time::frameCount();
+    camera.framesMoving_ = Moves(camera, view) ? camera.framesMoving_ + 1 : 0;
+  }
+  return camera.framesMoving_;
+}
+
 bool Renderer3D::DrawsRough(const Camera& camera, const CameraView& view, bool clear, float alpha) const {
   GLint samples = 0;
   glGetIntegerv(GL_SAMPLE_BUFFERS, &samples);
@@ -2030,6 +2038,11 @@ void Renderer3D::RenderCamera(Camera& camera, const Rect& pixels, int targetWidt
         glClearColor(camera.background.r, camera.background.g, camera.background.b, camera.background.a);
         bits |= GL_COLOR_BUFFER_BIT;
       }
+      // Over the whole target, depth goes with the stencil that shares its buffer (nothing reads it): a software
+      // rasteriser then writes each pixel's depth and stencil whole, where depth alone has it read every pixel to
+      // keep its stencil bits. A clear of part of the target is drawn as a quad, which stencil would only slow.
+      if (box[0] <= 0 && box[1] <= 0 && box[0] + box[2] >= targetWidth && box[1] + box[3] >= targetHeight)
+        bits |= GL_STENCIL_BUFFER_BIT;
       glClear(bits);
     };
   // A view that clears to its own colour and draws opaque is wholly its own, and so can be kept; one that clears
@@ -2146,13 +2159,14 @@ bool Renderer3D::Changes(Camera& camera, const DrawPassContext& ctx, std::vector
 }
 
 bool Renderer3D::Moving(Camera& camera, const DrawPassContext& ctx) {
-  if (!camera.roughWhileMoving || !camera.isActiveAndEnabled()) return false;
+  if (!camera.isActiveAndEnabled()) return false;
   camera.overridePixels_ = true;
   camera.overrideRect_ = {float(ctx.viewport.x), float(ctx.viewport.y), float(ctx.viewport.w), float(ctx.viewport.h)};
   camera.overrideTarget_ = {float(ctx.targetWidth), float(ctx.targetHeight)};
   const CameraView view = camera.View();
   camera.overridePixels_ = false;
-  return DrawsRough(camera, view, true, Mathf::Clamp01(ctx.alpha));
+  if (camera.roughWhileMoving) return DrawsRough(camera, view, true, Mathf::Clamp01(ctx.alpha));
+  return FramesMoving(camera, view) >= kFramesMovingOn;
 }
 
 void Renderer3D::RenderFrame(int width, int height, const std::function<void()>& drawUi) {

@@ -64,8 +64,13 @@ class Renderer3D {
   // that the context names as the last: rectangles of target pixels; false when it cannot tell.
   bool Changes(Camera& camera, const DrawPassContext& ctx, std::vector<PixelRect>& changed);
   // Whether `camera`, drawn through a pass with this context now, moves under the player's hand (and is drawn
-  // roughly for it): what it draws then is out of date the next frame.
+  // roughly for it), or has moved in each of the last kFramesMovingOn frames, this one too (a camera running to
+  // another place, a shake): what it draws then is out of date the next frame.
   bool Moving(Camera& camera, const DrawPassContext& ctx);
+  // Drawn whole every frame anyway, such a view over the whole target is drawn past a kept frame, whose copy to
+  // the target and upkeep it would not use. A view that changes for a frame or two (a cut to another place) stays
+  // with the kept frame: the first frames after a view goes past it are drawn whole into it again.
+  static constexpr int kFramesMovingOn = 3;
   // A draw-list pass that draws `camera` into the panel's viewport, at the panel's alpha; for a model standing
   // inside a window. It honours the context's underlay: a view that shows it may say it paints its viewport. It
   // tells what it changes, so a kept frame draws again only there, and when it moves under the hand.
@@ -96,6 +101,8 @@ class Renderer3D {
   Smoothing SmoothingFor(const Camera& camera, const CameraView& view, bool clear, float alpha) const;
   // Whether `view` differs from the one `camera` was drawn with the frame before (false when it was not drawn then).
   static bool Moves(const Camera& camera, const CameraView& view);
+  // The frames running, this one too, whose view differed from the frame before's; counted once a frame.
+  static int FramesMoving(Camera& camera, const CameraView& view);
   static bool DrawnJustBefore(const Camera& camera);
   // Of a view that clears depth alone, drawn at full strength into a kept frame whose draws under it have stood
   // since `underSince`: that mark, under which its still scene may be kept; 0 for every other view.

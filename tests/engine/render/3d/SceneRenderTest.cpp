@@ -320,6 +320,48 @@ TEST_F(SceneRender, ClearModesViewportsMirrorAndReadBack) {
   EXPECT_EQ(Rgb(mine, 5, 5), 0u);
 }
 
+// A view that clears the whole target clears the stencil along with depth, so that a software rasteriser writes the
+// combined buffer without reading it first; the view's pixels are as ever.
+TEST_F(SceneRender, AViewClearingTheWholeTargetClearsItsStencilWithItsDepth) {
+  constexpr int kW = 200, kH = 100;
+  Camera::SetScreenSize(kW, kH);
+  Ref<Node> floor = Square(2, 0x00FF00, 1, "Floor");  // from 100 to 150 pixels across
+  Ref<Node> cam;
+  Camera& c = LookingDown(cam, "Cam");
+  RenderTarget target;
+  ASSERT_TRUE(target.Resize(kW, kH));
+  // White over the whole target where the stencil is 0.
+  DrawList probe;
+  const DrawVertex corners[4] = {{0, 0, 0, 1, 0xFFFFFFFFu, 0},
+                                 {float(kW), 0, 1, 1, 0xFFFFFFFFu, 0},
+                                 {float(kW), float(kH), 1, 0, 0xFFFFFFFFu, 0},
+                                 {0, float(kH), 0, 0, 0xFFFFFFFFu, 0}};
+  probe.AddQuad(nullptr, corners);
+  for (ClearMode clear : {ClearMode::Color, ClearMode::Depth}) {
+    c.clear = clear;
+    target.Bind();
+    glClearColor(1, 0, 0, 1);
+    glClearStencil(1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glClearStencil(0);
+    Renderer3D::Get().RenderFrame(kW, kH);
+    const Image drawn = target.Read();
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_EQUAL, 0, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    probe.Render(kW, kH);
+    glDisable(GL_STENCIL_TEST);
+    const Image probed = target.Read();
+    RenderTarget::Unbind(kW, kH);
+    const bool own = clear == ClearMode::Color;
+    EXPECT_EQ(Rgb(drawn, 50, 50), own ? 0x102030u : 0xFF0000u) << "clear " << int(clear);
+    EXPECT_EQ(Rgb(drawn, 125, 50), 0x00FF00u) << "clear " << int(clear);
+    for (float x : {5.f, 50.f, 125.f, 195.f})
+      EXPECT_EQ(Rgb(probed, x, 50), 0xFFFFFFu) << "clear " << int(clear) << ", stencil left at " << x;
+  }
+  EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
+}
+
 TEST_F(SceneRender, CamerasAboveAndBelowTheUiAndRendererTextures) {
   constexpr int kW = 160, kH = 80;
   Camera::SetScreenSize(kW, kH);
@@ -1170,6 +1212,68 @@ TEST_F(SceneRender, AMovingViewOverTheWholeFrameGoesPastTheKeptFrameAsItWouldSho
   EXPECT_FALSE(standing[0].stats.redrawn.on) << "drawn whole into the kept frame, which held nothing of it";
   for (int i = 0; i < 3; ++i) frame(0.3f);
   EXPECT_EQ(frame(0.3f)[0].stats.redrawn.w, 0) << "a still scene drew again";
+  Renderer3D::Get().SetSmoothEdges(false);
+  EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+  EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
+}
+
+// A view over the whole frame whose camera keeps moving (running to another place) goes past the kept frame from
+// its third frame moving on, showing what a twin drawn through the kept frame shows; one that moves a frame or two
+// stays with the kept frame, and standing again it is kept as before.
+TEST_F(SceneRender, AViewThatKeepsMovingGoesPastTheKeptFrameAsItWouldShow) {
+  constexpr int kW = 200, kH = 100;
+  Camera::SetScreenSize(kW, kH);
+  Ref<Node> tile = Square(1.2f, 0xFFFFFF, -2, "Tile");
+  tile->SetEulerAngles({0, 20, 0});
+  Ref<Node> holders[2];
+  Camera* cameras[2] = {&LookingDown(holders[0], "Cam"), &LookingDown(holders[1], "Twin")};
+  DrawList lists[2];
+  for (int i = 0; i < 2; ++i) {
+    cameras[i]->hostedInUi = true;
+    lists[i].SetKeepFrame(true);
+  }
+  RenderTarget target;
+  ASSERT_TRUE(target.Resize(kW, kH));
+  Renderer3D::Get().SetSmoothEdges(true);
+  constexpr uint32_t kGreen = 0xFF00FF00u;  // a badge over the view
+  auto draw = [&](int i, float x) {
+    holders[i]->SetPosition({x, 5, 0});
+    DrawPass pass = Renderer3D::PassFor(Ref<Camera>(cameras[i]));
+    if (i == 1) pass.moving = nullptr;
+    DrawList& list = lists[i];
+    list.Clear();
+    list.AddPass(pass, {0, 0, kW, kH, true}, 1, true);
+    DrawVertex q[4] = {
+        {150, 60, 0, 1, kGreen, 0}, {190, 60, 1, 1, kGreen, 0}, {190, 90, 1, 0, kGreen, 0}, {150, 90, 0, 0, kGreen, 0}};
+    list.AddQuad(Texture::White().get(), q);
+    target.Bind();
+    glClearColor(1, 0, 0, 1);  // what the target held before never shows
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    list.RenderOnto(kW, kH, Color::Black());
+    std::pair<Image, DrawList::RenderStats> d{target.Read(), list.lastRender()};
+    RenderTarget::Unbind(kW, kH);
+    return d;
+  };
+  // Whether the moving camera's frame went past the kept frame.
+  auto frame = [&](float x) {
+    World::Get().Tick(1.0 / 30);
+    const auto moving = draw(0, x), twin = draw(1, x);
+    EXPECT_TRUE(moving.first.pixels == twin.first.pixels) << x;
+    EXPECT_EQ(Rgb(moving.first, 170, 75), 0x00FF00u);
+    EXPECT_NE(moving.second.frameKept, moving.second.frameLeft) << x;
+    return moving.second.frameLeft;
+  };
+  for (int i = 0; i < 5; ++i) EXPECT_FALSE(frame(0));
+  // A cut to another place and back: two frames moving.
+  EXPECT_FALSE(frame(0.5f));
+  EXPECT_FALSE(frame(0));
+  EXPECT_FALSE(frame(0));
+  const float run[] = {0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f};
+  for (size_t i = 0; i < std::size(run); ++i) EXPECT_EQ(frame(run[i]), i >= 2) << "moving frame " << i + 1;
+  // Standing: into the kept frame again, drawn whole until the still scene is kept, then nothing drawn anew.
+  for (int i = 0; i < 4; ++i) EXPECT_FALSE(frame(0.6f));
+  World::Get().Tick(1.0 / 30);
+  EXPECT_EQ(draw(0, 0.6f).second.redrawn.w, 0) << "a still scene drew again";
   Renderer3D::Get().SetSmoothEdges(false);
   EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
   EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
