@@ -1416,6 +1416,61 @@ TEST_F(SceneRender, AKeptFrameInBoxesApartHandsItsDrawsOverOnceForEachBoxAndOnce
   EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
 }
 
+// A figure moving in one box while a number changes on an opaque panel far from it (a countdown): the panel's box
+// shows nothing of the view under it, which the first box then neither puts back nor draws nor copies there.
+TEST_F(SceneRender, AKeptFrameLeavesTheViewOutOfABoxThatAnOpaquePanelHides) {
+  constexpr int kW = 400, kH = 200;  // 50 pixels a unit
+  Camera::SetScreenSize(kW, kH);
+  Ref<Node> tile = Square(1.2f, 0xFFFFFF, 0, "Tile");
+  tile->SetEulerAngles({0, 20, 0});
+  Ref<Node> figure = Square(0.8f, 0xFF0000, -3, "Figure");
+  LookOf(*figure).renderQueue = Material3D::kTransparentQueue;
+  Ref<Node> cam;
+  Camera& c = LookingDown(cam, "Cam");
+  c.hostedInUi = true;
+  RenderTarget target;
+  ASSERT_TRUE(target.Resize(kW, kH));
+  Renderer3D::Get().SetSmoothEdges(true);
+  auto draw = [&](DrawList& list, Camera& camera, uint32_t number) {
+    list.Clear();
+    list.AddPass(Renderer3D::PassFor(Ref<Camera>(&camera)), {0, 0, kW, kH, true}, 1, true);
+    const uint32_t panel = 0xFF604020u;
+    DrawVertex q[4] = {
+        {300, 60, 0, 1, panel, 0}, {380, 60, 1, 1, panel, 0}, {380, 140, 1, 0, panel, 0}, {300, 140, 0, 0, panel, 0}};
+    list.AddQuad(Texture::White().get(), q);
+    DrawVertex d[4] = {{330, 90, 0, 1, number, 0},
+                       {350, 90, 1, 1, number, 0},
+                       {350, 110, 1, 0, number, 0},
+                       {330, 110, 0, 0, number, 0}};
+    list.AddQuad(Texture::White().get(), d);
+    return RenderOnRed(list, target);
+  };
+  DrawList list;
+  list.SetKeepFrame(true);
+  for (int i = 0; i < 5; ++i) draw(list, c, 0xFFFFFFFFu);
+  ASSERT_EQ(list.lastRender().redrawn.w, 0) << "a still scene drew again";
+  figure->SetPosition({-2.9f, 0, 0});
+  const Renderer3D::Stats before = Renderer3D::Get().lastFrame();
+  const Image moved = draw(list, c, 0xFFFFFF00u);
+  const Renderer3D::Stats& after = Renderer3D::Get().lastFrame();
+  ASSERT_EQ(list.lastRender().boxes.size(), 2u);
+  EXPECT_EQ(after.keptViews - before.keptViews, 1);
+  // The figure's box: its still scene put back, and its view copied for smoothing; nothing for the panel's.
+  EXPECT_EQ(after.copies - before.copies, 2);
+
+  c.SetEnabled(false);
+  Ref<Node> twinHolder;
+  Camera& twin = LookingDown(twinHolder, "Twin");
+  twin.hostedInUi = true;
+  DrawList plain;
+  Image whole;
+  for (int i = 0; i < 4; ++i) whole = draw(plain, twin, 0xFFFFFF00u);
+  EXPECT_EQ(PixelsDiffering(whole, moved), 0);
+  Renderer3D::Get().SetSmoothEdges(false);
+  EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+  EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
+}
+
 // A view that clears its depth alone and draws over a picture (the hall's stage over its sky), in a kept frame: its
 // still scene is kept with the picture under it, and a figure that moves is drawn over that copy, the frame the
 // same, pixel for pixel, as one drawn whole; a picture changed under it is never taken from the copy.
