@@ -1416,6 +1416,95 @@ TEST_F(SceneRender, AKeptFrameInBoxesApartHandsItsDrawsOverOnceForEachBoxAndOnce
   EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
 }
 
+// The same frame in boxes apart, where more than one view or the target's edge is in play: a second view in the
+// same pass that draws over the first (clearing its depth alone), figures reaching past the target's edges, and a
+// second view switched off for a frame and on again before the figures move. Each kept frame shows, pixel for
+// pixel, what twin cameras drawing the frame whole show.
+TEST_F(SceneRender, AKeptFrameInBoxesApartWithViewsOverViewsAndEdgesShowsWhatAWholeFrameShows) {
+  constexpr int kW = 400, kH = 200;  // 50 pixels a unit
+  const struct {
+    const char* name;
+    bool over;       // a second camera in the pass draws over the first
+    float reach;     // how far out the figures stand
+    bool offAFrame;  // the second camera is off for a standing frame
+  } cases[] = {
+      {"a view over the first", true, 3, false},
+      {"figures at the edges", false, 3.75f, false},
+      {"a view over the first at the edges", true, 3.75f, false},
+      {"a view over the first, off for a frame", true, 3, true},
+  };
+  for (const auto& k : cases) {
+    World::Reset();
+    Camera::SetScreenSize(kW, kH);
+    Ref<Node> tile = Square(1.2f, 0xFFFFFF, 0, "Tile");
+    tile->SetEulerAngles({0, 20, 0});
+    Ref<Node> top = Square(0.8f, 0xFF0000, -k.reach, "Top"), bottom = Square(0.8f, 0x0000FF, -k.reach, "Bottom");
+    Ref<Node> right = Square(0.8f, 0x00FF00, k.reach, "Right");
+    for (Node* n : {top.get(), bottom.get(), right.get()}) LookOf(*n).renderQueue = Material3D::kTransparentQueue;
+    auto place = [&](float step) {
+      top->SetPosition({-k.reach + step, 0, -1.2f});
+      bottom->SetPosition({-k.reach - step, 0, 1.2f});
+      right->SetPosition({k.reach + step, 0, 0});
+    };
+    place(0);
+    RenderTarget target;
+    ASSERT_TRUE(target.Resize(kW, kH));
+    Renderer3D::Get().SetSmoothEdges(true);
+    // The cameras of a pass: the first over the sky, the second a little aside, over it.
+    auto cameras = [&](Ref<Node>(&holders)[2], const char* first, const char* second) {
+      std::vector<Ref<Camera>> cams{Ref<Camera>(&LookingDown(holders[0], first))};
+      if (k.over) {
+        Camera& c = LookingDown(holders[1], second);
+        holders[1]->SetPosition({0.3f, 5, 0});
+        c.clear = ClearMode::Depth;
+        cams.push_back(Ref<Camera>(&c));
+      }
+      for (Ref<Camera>& c : cams) c->hostedInUi = true;
+      return cams;
+    };
+    auto draw = [&](DrawList& list, const std::vector<Ref<Camera>>& cams) {
+      list.Clear();
+      list.AddPass(Renderer3D::PassFor(cams), {0, 0, kW, kH, true}, 1, true);
+      return RenderOnRed(list, target);
+    };
+    Ref<Node> holders[2];
+    const std::vector<Ref<Camera>> cams = cameras(holders, "Cam", "Over");
+    DrawList list;
+    list.SetKeepFrame(true);
+    for (int i = 0; i < 5; ++i) World::Get().Tick(1.0 / 30), draw(list, cams);
+    if (k.offAFrame) {
+      cams[1]->SetEnabled(false);
+      World::Get().Tick(1.0 / 30), draw(list, cams);
+      cams[1]->SetEnabled(true);
+      for (int i = 0; i < 4; ++i) World::Get().Tick(1.0 / 30), draw(list, cams);
+    }
+    Image moved;
+    std::vector<Image> frames;
+    for (float step : {0.1f, 0.2f}) {
+      place(step);
+      World::Get().Tick(1.0 / 30);
+      const int keptBefore = Renderer3D::Get().lastFrame().keptViews;
+      frames.push_back(draw(list, cams));
+      EXPECT_GE(list.lastRender().boxes.size(), 2u) << k.name << ", step " << step;
+      EXPECT_EQ(Renderer3D::Get().lastFrame().keptViews - keptBefore, 2) << k.name << ", step " << step;
+    }
+    for (const Ref<Camera>& c : cams) c->SetEnabled(false);
+    Ref<Node> twinHolders[2];
+    const std::vector<Ref<Camera>> twins = cameras(twinHolders, "Twin", "TwinOver");
+    size_t n = 0;
+    for (float step : {0.1f, 0.2f}) {
+      place(step);
+      DrawList plain;
+      Image whole;
+      for (int i = 0; i < 4; ++i) World::Get().Tick(1.0 / 30), whole = draw(plain, twins);
+      EXPECT_EQ(PixelsDiffering(whole, frames[n++]), 0) << k.name << ", step " << step;
+    }
+  }
+  Renderer3D::Get().SetSmoothEdges(false);
+  EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+  EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
+}
+
 // A figure moving in one box while a number changes on an opaque panel far from it (a countdown): the panel's box
 // shows nothing of the view under it, which the first box then neither puts back nor draws nor copies there.
 TEST_F(SceneRender, AKeptFrameLeavesTheViewOutOfABoxThatAnOpaquePanelHides) {
