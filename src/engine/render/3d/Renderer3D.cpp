@@ -2074,8 +2074,9 @@ void Renderer3D::RenderCamera(Camera& camera, const Rect& pixels, int targetWidt
     if (kept && kept->putBack && kept->redraw && *kept->redraw == drawn) putBack_ = kept->putBack;
     // A view cleared to an underlay first in its box is so in every box of the frame: what it put back in the
     // boxes after or drew there ahead would be cleared away.
-    if (kept && !underlaid) laterBoxes_ = kept->later, laterHidden_ = kept->laterHidden;
-    if (kept) putBackBefore_ = kept->putBackBefore && !underlaid;
+    laterBoxes_ = kept && !underlaid ? kept->later : nullptr;
+    laterHidden_ = kept && !underlaid ? kept->laterHidden : nullptr;
+    putBackBefore_ = kept && kept->putBackBefore && !underlaid;
     DrawQueue(q, Mathf::Clamp01(alpha), clearView, keep ? &camera : nullptr, box, targetWidth, targetHeight, smoothing,
               viewport, view, whole);
     hidden_.clear();
