@@ -1134,12 +1134,14 @@ bool DrawList::RenderKept(int w, int h, const Color& background) {
         apart = o.w <= 0 || o.h <= 0;
       }
     const size_t pass = passFirstIn(boxes[0]);
-    for (size_t i = 1; i < boxes.size() && apart; ++i)
-      if (passFirstIn(boxes[i]) == pass) {
-        later.push_back(boxes[i]);
-        laterHidden.push_back(
-            HiddenWithin(now.shots[pass - first].bounds.Intersect(boxes[i]), covers, pass - first + 1));
-      }
+    for (size_t i = 1; i < boxes.size() && apart; ++i) {
+      // A box where opaque draws over the pass hide all of it (a number changing on a panel) does not draw it.
+      const PixelRect area = now.shots[pass - first].bounds.Intersect(boxes[i]);
+      if (passFirstIn(boxes[i]) != pass || area.w <= 0 || area.h <= 0 || Hidden(area, covers, pass - first + 1))
+        continue;
+      later.push_back(boxes[i]);
+      laterHidden.push_back(HiddenWithin(area, covers, pass - first + 1));
+    }
   }
 
   // All of it, or each box in turn: every draw that reaches into the box and shows there, kept to it.

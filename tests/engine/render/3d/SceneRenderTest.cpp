@@ -1416,6 +1416,150 @@ TEST_F(SceneRender, AKeptFrameInBoxesApartHandsItsDrawsOverOnceForEachBoxAndOnce
   EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
 }
 
+// The same frame in boxes apart, where more than one view or the target's edge is in play: a second view in the
+// same pass that draws over the first (clearing its depth alone), figures reaching past the target's edges, and a
+// second view switched off for a frame and on again before the figures move. Each kept frame shows, pixel for
+// pixel, what twin cameras drawing the frame whole show.
+TEST_F(SceneRender, AKeptFrameInBoxesApartWithViewsOverViewsAndEdgesShowsWhatAWholeFrameShows) {
+  constexpr int kW = 400, kH = 200;  // 50 pixels a unit
+  const struct {
+    const char* name;
+    bool over;       // a second camera in the pass draws over the first
+    float reach;     // how far out the figures stand
+    bool offAFrame;  // the second camera is off for a standing frame
+  } cases[] = {
+      {"a view over the first", true, 3, false},
+      {"figures at the edges", false, 3.75f, false},
+      {"a view over the first at the edges", true, 3.75f, false},
+      {"a view over the first, off for a frame", true, 3, true},
+  };
+  for (const auto& k : cases) {
+    World::Reset();
+    Camera::SetScreenSize(kW, kH);
+    Ref<Node> tile = Square(1.2f, 0xFFFFFF, 0, "Tile");
+    tile->SetEulerAngles({0, 20, 0});
+    Ref<Node> top = Square(0.8f, 0xFF0000, -k.reach, "Top"), bottom = Square(0.8f, 0x0000FF, -k.reach, "Bottom");
+    Ref<Node> right = Square(0.8f, 0x00FF00, k.reach, "Right");
+    for (Node* n : {top.get(), bottom.get(), right.get()}) LookOf(*n).renderQueue = Material3D::kTransparentQueue;
+    auto place = [&](float step) {
+      top->SetPosition({-k.reach + step, 0, -1.2f});
+      bottom->SetPosition({-k.reach - step, 0, 1.2f});
+      right->SetPosition({k.reach + step, 0, 0});
+    };
+    place(0);
+    RenderTarget target;
+    ASSERT_TRUE(target.Resize(kW, kH));
+    Renderer3D::Get().SetSmoothEdges(true);
+    // The cameras of a pass: the first over the sky, the second a little aside, over it.
+    auto cameras = [&](Ref<Node>(&holders)[2], const char* first, const char* second) {
+      std::vector<Ref<Camera>> cams{Ref<Camera>(&LookingDown(holders[0], first))};
+      if (k.over) {
+        Camera& c = LookingDown(holders[1], second);
+        holders[1]->SetPosition({0.3f, 5, 0});
+        c.clear = ClearMode::Depth;
+        cams.push_back(Ref<Camera>(&c));
+      }
+      for (Ref<Camera>& c : cams) c->hostedInUi = true;
+      return cams;
+    };
+    auto draw = [&](DrawList& list, const std::vector<Ref<Camera>>& cams) {
+      list.Clear();
+      list.AddPass(Renderer3D::PassFor(cams), {0, 0, kW, kH, true}, 1, true);
+      return RenderOnRed(list, target);
+    };
+    Ref<Node> holders[2];
+    const std::vector<Ref<Camera>> cams = cameras(holders, "Cam", "Over");
+    DrawList list;
+    list.SetKeepFrame(true);
+    for (int i = 0; i < 5; ++i) World::Get().Tick(1.0 / 30), draw(list, cams);
+    if (k.offAFrame) {
+      cams[1]->SetEnabled(false);
+      World::Get().Tick(1.0 / 30), draw(list, cams);
+      cams[1]->SetEnabled(true);
+      for (int i = 0; i < 4; ++i) World::Get().Tick(1.0 / 30), draw(list, cams);
+    }
+    Image moved;
+    std::vector<Image> frames;
+    for (float step : {0.1f, 0.2f}) {
+      place(step);
+      World::Get().Tick(1.0 / 30);
+      const int keptBefore = Renderer3D::Get().lastFrame().keptViews;
+      frames.push_back(draw(list, cams));
+      EXPECT_GE(list.lastRender().boxes.size(), 2u) << k.name << ", step " << step;
+      EXPECT_EQ(Renderer3D::Get().lastFrame().keptViews - keptBefore, 2) << k.name << ", step " << step;
+    }
+    for (const Ref<Camera>& c : cams) c->SetEnabled(false);
+    Ref<Node> twinHolders[2];
+    const std::vector<Ref<Camera>> twins = cameras(twinHolders, "Twin", "TwinOver");
+    size_t n = 0;
+    for (float step : {0.1f, 0.2f}) {
+      place(step);
+      DrawList plain;
+      Image whole;
+      for (int i = 0; i < 4; ++i) World::Get().Tick(1.0 / 30), whole = draw(plain, twins);
+      EXPECT_EQ(PixelsDiffering(whole, frames[n++]), 0) << k.name << ", step " << step;
+    }
+  }
+  Renderer3D::Get().SetSmoothEdges(false);
+  EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+  EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
+}
+
+// A figure moving in one box while a number changes on an opaque panel far from it (a countdown): the panel's box
+// shows nothing of the view under it, which the first box then neither puts back nor draws nor copies there.
+TEST_F(SceneRender, AKeptFrameLeavesTheViewOutOfABoxThatAnOpaquePanelHides) {
+  constexpr int kW = 400, kH = 200;  // 50 pixels a unit
+  Camera::SetScreenSize(kW, kH);
+  Ref<Node> tile = Square(1.2f, 0xFFFFFF, 0, "Tile");
+  tile->SetEulerAngles({0, 20, 0});
+  Ref<Node> figure = Square(0.8f, 0xFF0000, -3, "Figure");
+  LookOf(*figure).renderQueue = Material3D::kTransparentQueue;
+  Ref<Node> cam;
+  Camera& c = LookingDown(cam, "Cam");
+  c.hostedInUi = true;
+  RenderTarget target;
+  ASSERT_TRUE(target.Resize(kW, kH));
+  Renderer3D::Get().SetSmoothEdges(true);
+  auto draw = [&](DrawList& list, Camera& camera, uint32_t number) {
+    list.Clear();
+    list.AddPass(Renderer3D::PassFor(Ref<Camera>(&camera)), {0, 0, kW, kH, true}, 1, true);
+    const uint32_t panel = 0xFF604020u;
+    DrawVertex q[4] = {
+        {300, 60, 0, 1, panel, 0}, {380, 60, 1, 1, panel, 0}, {380, 140, 1, 0, panel, 0}, {300, 140, 0, 0, panel, 0}};
+    list.AddQuad(Texture::White().get(), q);
+    DrawVertex d[4] = {{330, 90, 0, 1, number, 0},
+                       {350, 90, 1, 1, number, 0},
+                       {350, 110, 1, 0, number, 0},
+                       {330, 110, 0, 0, number, 0}};
+    list.AddQuad(Texture::White().get(), d);
+    return RenderOnRed(list, target);
+  };
+  DrawList list;
+  list.SetKeepFrame(true);
+  for (int i = 0; i < 5; ++i) draw(list, c, 0xFFFFFFFFu);
+  ASSERT_EQ(list.lastRender().redrawn.w, 0) << "a still scene drew again";
+  figure->SetPosition({-2.9f, 0, 0});
+  const Renderer3D::Stats before = Renderer3D::Get().lastFrame();
+  const Image moved = draw(list, c, 0xFFFFFF00u);
+  const Renderer3D::Stats& after = Renderer3D::Get().lastFrame();
+  ASSERT_EQ(list.lastRender().boxes.size(), 2u);
+  EXPECT_EQ(after.keptViews - before.keptViews, 1);
+  // The figure's box: its still scene put back, and its view copied for smoothing; nothing for the panel's.
+  EXPECT_EQ(after.copies - before.copies, 2);
+
+  c.SetEnabled(false);
+  Ref<Node> twinHolder;
+  Camera& twin = LookingDown(twinHolder, "Twin");
+  twin.hostedInUi = true;
+  DrawList plain;
+  Image whole;
+  for (int i = 0; i < 4; ++i) whole = draw(plain, twin, 0xFFFFFF00u);
+  EXPECT_EQ(PixelsDiffering(whole, moved), 0);
+  Renderer3D::Get().SetSmoothEdges(false);
+  EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+  EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
+}
+
 // A view that clears its depth alone and draws over a picture (the hall's stage over its sky), in a kept frame: its
 // still scene is kept with the picture under it, and a figure that moves is drawn over that copy, the frame the
 // same, pixel for pixel, as one drawn whole; a picture changed under it is never taken from the copy.
