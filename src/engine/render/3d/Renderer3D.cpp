@@ -2072,8 +2072,11 @@ void Renderer3D::RenderCamera(Camera& camera, const Rect& pixels, int targetWidt
     // Its still scene put back from the copy paints every pixel of the box when the box is all it is to redraw.
     const PixelRect drawn{box[0], box[1], box[2], box[3], true};
     if (kept && kept->putBack && kept->redraw && *kept->redraw == drawn) putBack_ = kept->putBack;
-    if (kept) laterBoxes_ = kept->later, laterHidden_ = kept->laterHidden;
-    if (kept) putBackBefore_ = kept->putBackBefore && !underlaid;
+    // A view cleared to an underlay first in its box is so in every box of the frame: what it put back in the
+    // boxes after or drew there ahead would be cleared away.
+    laterBoxes_ = kept && !underlaid ? kept->later : nullptr;
+    laterHidden_ = kept && !underlaid ? kept->laterHidden : nullptr;
+    putBackBefore_ = kept && kept->putBackBefore && !underlaid;
     DrawQueue(q, Mathf::Clamp01(alpha), clearView, keep ? &camera : nullptr, box, targetWidth, targetHeight, smoothing,
               viewport, view, whole);
     hidden_.clear();

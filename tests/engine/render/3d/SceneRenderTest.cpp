@@ -1560,6 +1560,56 @@ TEST_F(SceneRender, AKeptFrameLeavesTheViewOutOfABoxThatAnOpaquePanelHides) {
   EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
 }
 
+// A view that clears its depth alone over the list's background, in boxes apart: each box clears to the background
+// under it, so the first box puts nothing back in the others nor draws or copies anything of theirs, which would
+// only be cleared away; each box takes its still scene from the copy, as a whole frame shows it.
+TEST_F(SceneRender, AKeptFrameInBoxesApartOverTheBackgroundPutsBackEachBoxInItsTurn) {
+  constexpr int kW = 400, kH = 200;  // 50 pixels a unit
+  Camera::SetScreenSize(kW, kH);
+  Ref<Node> tile = Square(1.2f, 0xFFFFFF, 0, "Tile");
+  tile->SetEulerAngles({0, 20, 0});
+  Ref<Node> left = Square(0.8f, 0xFF0000, -3, "Left"), right = Square(0.8f, 0x00FF00, 3, "Right");
+  for (Node* n : {left.get(), right.get()}) LookOf(*n).renderQueue = Material3D::kTransparentQueue;
+  Ref<Node> cam;
+  Camera& c = LookingDown(cam, "Cam");
+  c.hostedInUi = true;
+  c.clear = ClearMode::Depth;
+  RenderTarget target;
+  ASSERT_TRUE(target.Resize(kW, kH));
+  Renderer3D::Get().SetSmoothEdges(true);
+  auto draw = [&](DrawList& list, Camera& camera) {
+    list.Clear();
+    list.AddPass(Renderer3D::PassFor(Ref<Camera>(&camera)), {0, 0, kW, kH, true}, 1, true);
+    return RenderOnRed(list, target);
+  };
+  DrawList list;
+  list.SetKeepFrame(true);
+  for (int i = 0; i < 5; ++i) draw(list, c);
+  ASSERT_EQ(list.lastRender().redrawn.w, 0) << "a still scene drew again";
+  left->SetPosition({-2.9f, 0, 0});
+  right->SetPosition({3.1f, 0, 0});
+  const Renderer3D::Stats before = Renderer3D::Get().lastFrame();
+  const Image moved = draw(list, c);
+  const Renderer3D::Stats& after = Renderer3D::Get().lastFrame();
+  ASSERT_EQ(list.lastRender().boxes.size(), 2u);
+  EXPECT_EQ(after.keptViews - before.keptViews, 2);
+  // In each box: its still scene put back, its view copied for smoothing.
+  EXPECT_EQ(after.copies - before.copies, 4);
+
+  c.SetEnabled(false);
+  Ref<Node> twinHolder;
+  Camera& twin = LookingDown(twinHolder, "Twin");
+  twin.hostedInUi = true;
+  twin.clear = ClearMode::Depth;
+  DrawList plain;
+  Image whole;
+  for (int i = 0; i < 4; ++i) whole = draw(plain, twin);
+  EXPECT_EQ(PixelsDiffering(whole, moved), 0);
+  Renderer3D::Get().SetSmoothEdges(false);
+  EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+  EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
+}
+
 // A view that clears its depth alone and draws over a picture (the hall's stage over its sky), in a kept frame: its
 // still scene is kept with the picture under it, and a figure that moves is drawn over that copy, the frame the
 // same, pixel for pixel, as one drawn whole; a picture changed under it is never taken from the copy.
