@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "HandOvers.h"
 #include "TestOut.h"
@@ -103,6 +104,20 @@ class SceneRender : public ::testing::Test {
     c.orthographicSize = 2;
     c.background = Color::Rgb(0x102030);
     return c;
+  }
+  // What a twin of `camera` (switched off for it) shows drawing the frame whole, four frames through a list that
+  // keeps nothing: `draw(list, twin)` draws one; `dress` makes the twin like the camera where it differs.
+  template <typename Draw>
+  static Image DrawnWholeByTwin(Camera& camera, Ref<Node>& holder, const Draw& draw,
+                                const std::function<void(Camera&)>& dress = {}) {
+    camera.SetEnabled(false);
+    Camera& twin = LookingDown(holder, "Twin");
+    twin.hostedInUi = true;
+    if (dress) dress(twin);
+    DrawList plain;
+    Image whole;
+    for (int i = 0; i < 4; ++i) whole = draw(plain, twin);
+    return whole;
   }
   // What the kept-frame tests draw: the stepped tile, the mover, and a camera looking down on them from a widget
   // layer's pass, drawn with smoothed edges into a target of the screen's size (`ready` false where none can be had).
@@ -1088,13 +1103,9 @@ TEST_F(SceneRender, ACameraAfterOneSwitchedOffInItsPassKeepsItsStillScene) {
     EXPECT_GE(r.redrawn.x, 100) << "frame " << i << ": the tile, on the left, was drawn again";
     EXPECT_EQ(Renderer3D::Get().lastFrame().keptViews - kept, 1) << "frame " << i << " drew its still scene again";
   }
-  c.SetEnabled(false);
   Ref<Node> twinHolder;
-  Camera& twin = LookingDown(twinHolder, "Twin");
-  twin.hostedInUi = true;
-  DrawList plain;
-  Image whole;
-  for (int i = 0; i < 4; ++i) whole = draw(plain, {&twin});
+  const Image whole =
+      DrawnWholeByTwin(c, twinHolder, [&](DrawList& plain, Camera& twin) { return draw(plain, {&twin}); });
   EXPECT_EQ(PixelsDiffering(whole, moved), 0);
   Renderer3D::Get().SetSmoothEdges(false);
   EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
@@ -1332,14 +1343,8 @@ TEST_F(SceneRender, AKeptFrameDrawsChangesApartInABoxEachAsAWholeFrameWould) {
   EXPECT_EQ(Renderer3D::Get().lastFrame().copies - copiesBefore, 4);
   EXPECT_EQ(list.lastRender().copies, 1);
 
-  c.SetEnabled(false);
   Ref<Node> twinHolder;
-  Camera& twin = LookingDown(twinHolder, "Twin");
-  twin.hostedInUi = true;
-  twin.roughWhileMoving = true;
-  DrawList plain;
-  Image whole;
-  for (int i = 0; i < 4; ++i) whole = draw(plain, twin);
+  const Image whole = DrawnWholeByTwin(c, twinHolder, draw, [](Camera& twin) { twin.roughWhileMoving = true; });
   ASSERT_EQ(whole.pixels.size(), moved.pixels.size());
   EXPECT_EQ(PixelsDiffering(whole, moved), 0);
   Renderer3D::Get().SetSmoothEdges(false);
@@ -1402,13 +1407,8 @@ TEST_F(SceneRender, AKeptFrameInBoxesApartHandsItsDrawsOverOnceForEachBoxAndOnce
   // for the target's clear to red before the frame.
   EXPECT_EQ(handOvers, 3);
 
-  c.SetEnabled(false);
   Ref<Node> twinHolder;
-  Camera& twin = LookingDown(twinHolder, "Twin");
-  twin.hostedInUi = true;
-  DrawList plain;
-  Image whole;
-  for (int i = 0; i < 4; ++i) whole = draw(plain, twin);
+  const Image whole = DrawnWholeByTwin(c, twinHolder, draw);
   ASSERT_EQ(whole.pixels.size(), moved.pixels.size());
   EXPECT_EQ(PixelsDiffering(whole, moved), 0);
   Renderer3D::Get().SetSmoothEdges(false);
@@ -1547,13 +1547,9 @@ TEST_F(SceneRender, AKeptFrameLeavesTheViewOutOfABoxThatAnOpaquePanelHides) {
   // The figure's box: its still scene put back, and its view copied for smoothing; nothing for the panel's.
   EXPECT_EQ(after.copies - before.copies, 2);
 
-  c.SetEnabled(false);
   Ref<Node> twinHolder;
-  Camera& twin = LookingDown(twinHolder, "Twin");
-  twin.hostedInUi = true;
-  DrawList plain;
-  Image whole;
-  for (int i = 0; i < 4; ++i) whole = draw(plain, twin, 0xFFFFFF00u);
+  const Image whole =
+      DrawnWholeByTwin(c, twinHolder, [&](DrawList& plain, Camera& twin) { return draw(plain, twin, 0xFFFFFF00u); });
   EXPECT_EQ(PixelsDiffering(whole, moved), 0);
   Renderer3D::Get().SetSmoothEdges(false);
   EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
@@ -1596,14 +1592,8 @@ TEST_F(SceneRender, AKeptFrameInBoxesApartOverTheBackgroundPutsBackEachBoxInItsT
   // In each box: its still scene put back, its view copied for smoothing.
   EXPECT_EQ(after.copies - before.copies, 4);
 
-  c.SetEnabled(false);
   Ref<Node> twinHolder;
-  Camera& twin = LookingDown(twinHolder, "Twin");
-  twin.hostedInUi = true;
-  twin.clear = ClearMode::Depth;
-  DrawList plain;
-  Image whole;
-  for (int i = 0; i < 4; ++i) whole = draw(plain, twin);
+  const Image whole = DrawnWholeByTwin(c, twinHolder, draw, [](Camera& twin) { twin.clear = ClearMode::Depth; });
   EXPECT_EQ(PixelsDiffering(whole, moved), 0);
   Renderer3D::Get().SetSmoothEdges(false);
   EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
