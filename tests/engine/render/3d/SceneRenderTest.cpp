@@ -135,6 +135,57 @@ class SceneRender : public ::testing::Test {
     bool ready = false;
   };
 
+  // A white tile seen from above by a camera and its twin, each through a kept list of its own under a green badge
+  // (a 200x100 frame, edges smoothed): the twin's pass never says it moves, so its list keeps every frame, and what
+  // goes past the kept frame is compared with it. `Draw(i, x)` draws camera i standing at x.
+  struct TwinThroughKeptFrame {
+    static constexpr int kW = 200, kH = 100;
+    static constexpr uint32_t kGreen = 0xFF00FF00u;
+    struct Drawn {
+      Image img;
+      DrawList::RenderStats stats;
+      int rough = 0;  // views drawn roughly
+    };
+    explicit TwinThroughKeptFrame(bool roughWhileMoving)
+        : tile((Camera::SetScreenSize(kW, kH), Square(1.2f, 0xFFFFFF, -2, "Tile"))),
+          cameras{&LookingDown(holders[0], "Cam"), &LookingDown(holders[1], "Twin")} {
+      tile->SetEulerAngles({0, 20, 0});
+      for (int i = 0; i < 2; ++i) {
+        cameras[i]->hostedInUi = true;
+        cameras[i]->roughWhileMoving = roughWhileMoving;
+        lists[i].SetKeepFrame(true);
+      }
+      ready = target.Resize(kW, kH);
+      Renderer3D::Get().SetSmoothEdges(true);
+    }
+    Drawn Draw(int i, float x) {
+      holders[i]->SetPosition({x, 5, 0});
+      DrawPass pass = Renderer3D::PassFor(Ref<Camera>(cameras[i]));
+      if (i == 1) pass.moving = nullptr;
+      DrawList& list = lists[i];
+      list.Clear();
+      list.AddPass(pass, {0, 0, kW, kH, true}, 1, true);
+      DrawVertex q[4] = {{150, 60, 0, 1, kGreen, 0},
+                         {190, 60, 1, 1, kGreen, 0},
+                         {190, 90, 1, 0, kGreen, 0},
+                         {150, 90, 0, 0, kGreen, 0}};
+      list.AddQuad(Texture::White().get(), q);
+      const int rough = Renderer3D::Get().lastFrame().rough;
+      target.Bind();
+      glClearColor(1, 0, 0, 1);  // what the target held before never shows
+      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+      list.RenderOnto(kW, kH, Color::Black());
+      Drawn d{target.Read(), list.lastRender(), Renderer3D::Get().lastFrame().rough - rough};
+      RenderTarget::Unbind(kW, kH);
+      return d;
+    }
+    Ref<Node> tile, holders[2];
+    Camera* cameras[2];
+    DrawList lists[2];
+    RenderTarget target;
+    bool ready = false;
+  };
+
   // A white tile turned a little on the ground, seen from above in a 200x100 frame by a camera over black that the
   // player turns by hand (it may draw roughly while it moves), with edge smoothing on.
   struct HandTurnedView {
@@ -1158,49 +1209,12 @@ TEST_F(SceneRender, AViewKeptStillForFramesMovesFromWhatTheFrameShows) {
 // whose pass never says it moves keeps every frame); the first frame standing is kept again, and once the still
 // scene stands the frame draws nothing anew.
 TEST_F(SceneRender, AMovingViewOverTheWholeFrameGoesPastTheKeptFrameAsItWouldShow) {
-  constexpr int kW = 200, kH = 100;
-  Camera::SetScreenSize(kW, kH);
-  Ref<Node> tile = Square(1.2f, 0xFFFFFF, -2, "Tile");
-  tile->SetEulerAngles({0, 20, 0});
-  Ref<Node> holders[2];
-  Camera* cameras[2] = {&LookingDown(holders[0], "Cam"), &LookingDown(holders[1], "Twin")};
-  DrawList lists[2];
-  for (int i = 0; i < 2; ++i) {
-    cameras[i]->hostedInUi = true;
-    cameras[i]->roughWhileMoving = true;
-    lists[i].SetKeepFrame(true);
-  }
-  RenderTarget target;
-  ASSERT_TRUE(target.Resize(kW, kH));
-  Renderer3D::Get().SetSmoothEdges(true);
-  constexpr uint32_t kGreen = 0xFF00FF00u;  // a badge over the view
-  struct Drawn {
-    Image img;
-    DrawList::RenderStats stats;
-    int rough = 0;
-  };
-  auto draw = [&](int i, float x) {
-    holders[i]->SetPosition({x, 5, 0});
-    DrawPass pass = Renderer3D::PassFor(Ref<Camera>(cameras[i]));
-    if (i == 1) pass.moving = nullptr;
-    DrawList& list = lists[i];
-    list.Clear();
-    list.AddPass(pass, {0, 0, kW, kH, true}, 1, true);
-    DrawVertex q[4] = {
-        {150, 60, 0, 1, kGreen, 0}, {190, 60, 1, 1, kGreen, 0}, {190, 90, 1, 0, kGreen, 0}, {150, 90, 0, 0, kGreen, 0}};
-    list.AddQuad(Texture::White().get(), q);
-    const int rough = Renderer3D::Get().lastFrame().rough;
-    target.Bind();
-    glClearColor(1, 0, 0, 1);  // what the target held before never shows
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    list.RenderOnto(kW, kH, Color::Black());
-    Drawn d{target.Read(), list.lastRender(), Renderer3D::Get().lastFrame().rough - rough};
-    RenderTarget::Unbind(kW, kH);
-    return d;
-  };
+  TwinThroughKeptFrame scene(true);
+  ASSERT_TRUE(scene.ready);
+  using Drawn = TwinThroughKeptFrame::Drawn;
   auto frame = [&](float x) {
     World::Get().Tick(1.0 / 30);
-    std::vector<Drawn> both{draw(0, x), draw(1, x)};
+    std::vector<Drawn> both{scene.Draw(0, x), scene.Draw(1, x)};
     EXPECT_TRUE(both[0].img.pixels == both[1].img.pixels) << x;
     EXPECT_EQ(Rgb(both[0].img, 170, 75), 0x00FF00u);
     return both;
@@ -1232,47 +1246,16 @@ TEST_F(SceneRender, AMovingViewOverTheWholeFrameGoesPastTheKeptFrameAsItWouldSho
 // its third frame moving on, showing what a twin drawn through the kept frame shows; one that moves a frame or two
 // stays with the kept frame, and standing again it is kept as before.
 TEST_F(SceneRender, AViewThatKeepsMovingGoesPastTheKeptFrameAsItWouldShow) {
-  constexpr int kW = 200, kH = 100;
-  Camera::SetScreenSize(kW, kH);
-  Ref<Node> tile = Square(1.2f, 0xFFFFFF, -2, "Tile");
-  tile->SetEulerAngles({0, 20, 0});
-  Ref<Node> holders[2];
-  Camera* cameras[2] = {&LookingDown(holders[0], "Cam"), &LookingDown(holders[1], "Twin")};
-  DrawList lists[2];
-  for (int i = 0; i < 2; ++i) {
-    cameras[i]->hostedInUi = true;
-    lists[i].SetKeepFrame(true);
-  }
-  RenderTarget target;
-  ASSERT_TRUE(target.Resize(kW, kH));
-  Renderer3D::Get().SetSmoothEdges(true);
-  constexpr uint32_t kGreen = 0xFF00FF00u;  // a badge over the view
-  auto draw = [&](int i, float x) {
-    holders[i]->SetPosition({x, 5, 0});
-    DrawPass pass = Renderer3D::PassFor(Ref<Camera>(cameras[i]));
-    if (i == 1) pass.moving = nullptr;
-    DrawList& list = lists[i];
-    list.Clear();
-    list.AddPass(pass, {0, 0, kW, kH, true}, 1, true);
-    DrawVertex q[4] = {
-        {150, 60, 0, 1, kGreen, 0}, {190, 60, 1, 1, kGreen, 0}, {190, 90, 1, 0, kGreen, 0}, {150, 90, 0, 0, kGreen, 0}};
-    list.AddQuad(Texture::White().get(), q);
-    target.Bind();
-    glClearColor(1, 0, 0, 1);  // what the target held before never shows
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    list.RenderOnto(kW, kH, Color::Black());
-    std::pair<Image, DrawList::RenderStats> d{target.Read(), list.lastRender()};
-    RenderTarget::Unbind(kW, kH);
-    return d;
-  };
+  TwinThroughKeptFrame scene(false);
+  ASSERT_TRUE(scene.ready);
   // Whether the moving camera's frame went past the kept frame.
   auto frame = [&](float x) {
     World::Get().Tick(1.0 / 30);
-    const auto moving = draw(0, x), twin = draw(1, x);
-    EXPECT_TRUE(moving.first.pixels == twin.first.pixels) << x;
-    EXPECT_EQ(Rgb(moving.first, 170, 75), 0x00FF00u);
-    EXPECT_NE(moving.second.frameKept, moving.second.frameLeft) << x;
-    return moving.second.frameLeft;
+    const auto moving = scene.Draw(0, x), twin = scene.Draw(1, x);
+    EXPECT_TRUE(moving.img.pixels == twin.img.pixels) << x;
+    EXPECT_EQ(Rgb(moving.img, 170, 75), 0x00FF00u);
+    EXPECT_NE(moving.stats.frameKept, moving.stats.frameLeft) << x;
+    return moving.stats.frameLeft;
   };
   for (int i = 0; i < 5; ++i) EXPECT_FALSE(frame(0));
   // A cut to another place and back: two frames moving.
@@ -1284,7 +1267,7 @@ TEST_F(SceneRender, AViewThatKeepsMovingGoesPastTheKeptFrameAsItWouldShow) {
   // Standing: into the kept frame again, drawn whole until the still scene is kept, then nothing drawn anew.
   for (int i = 0; i < 4; ++i) EXPECT_FALSE(frame(0.6f));
   World::Get().Tick(1.0 / 30);
-  EXPECT_EQ(draw(0, 0.6f).second.redrawn.w, 0) << "a still scene drew again";
+  EXPECT_EQ(scene.Draw(0, 0.6f).stats.redrawn.w, 0) << "a still scene drew again";
   Renderer3D::Get().SetSmoothEdges(false);
   EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
   EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
