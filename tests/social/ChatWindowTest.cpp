@@ -137,6 +137,33 @@ TEST_F(ChatWindow, TheFourTabsStandInsideTheWindowBeforeItsCloseButton) {
   }
 }
 
+// The tabs stand above the lists' wells, on a 16:9 screen and a taller one, so that no rim cuts across their feet; and
+// each side button's caption stands clear of the button under it.
+TEST_F(ChatWindow, TheTabsStandAboveTheWellsAndTheSideCaptionsOffTheNextButton) {
+  for (auto [w, h] : {std::pair{1280, 720}, std::pair{1024, 768}}) {
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+    root->SetScreenSize(w, h);
+    ChatView& v = Open();
+    Frames(60);  // the side buttons have slid in
+    auto rectOf = [&](const char* name) {
+      Node* n = v.node().FindDeep(name);
+      EXPECT_TRUE(n) << name;
+      if (n)
+        for (Node* up = n; up && up != &v.node(); up = up->parent()) up->SetActive(true);
+      return n ? Bounds(*n) : Rect{};
+    };
+    for (const char* well : {"publicWell", "partnerWell", "privateWell"})
+      for (const char* tab : {"worldBtn", "privateBtn", "supportBtn"})
+        EXPECT_GE(rectOf(tab).y, rectOf(well).yMax()) << tab << " reaches into " << well;
+    const char* buttons[] = {"hornBtn", "emotionBtn", "shieldBtn"};
+    const char* captions[] = {"hornText", "emotionText", "shieldText"};
+    for (int i = 0; i + 1 < 3; ++i)
+      EXPECT_GE(rectOf(captions[i]).y, rectOf(buttons[i + 1]).yMax()) << captions[i] << " on " << buttons[i + 1];
+    DestroyImmediate(&v.node());
+    Frames(1);
+  }
+}
+
 // The side buttons' plate stands beside the window, clear of its right edge and of its close button.
 TEST_F(ChatWindow, TheSideButtonsPlateStandsClearOfTheWindowAndItsCloseButton) {
   ChatView& v = Open();

@@ -134,6 +134,13 @@ CLEAR_PICTURES = {
     "bundle/BigBackground/attrDetails",
     "bundle/BigBackground/first_recharge",
     "bundle/BigBackground/1yuan",
+    "bundle/BigBackground/Festival/1",
+    "bundle/BigBackground/Festival/2",
+    "bundle/BigBackground/Festival/3",
+    "bundle/BigBackground/Festival/4",
+    "bundle/BigBackground/Festival/5",
+    "bundle/BigBackground/Rep/NoDaily",
+    "bundle/BigBackground/Rep/NoCopy",
 }
 
 

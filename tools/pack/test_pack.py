@@ -1107,7 +1107,11 @@ class BoardsOverScreens(unittest.TestCase):
             self.assertEqual(int(alpha[size[1] // 4 : 3 * size[1] // 4, size[0] // 4 : 3 * size[0] // 4].min()), 255, name)
         # The first recharge's and the one-yuan offer's boards stand over a dimmed screen: four black corners showed.
         pictures = {key: (paint, size) for key, paint, size, *_ in art.backgrounds({"GateDefine": []})}
-        for name in ("bundle/BigBackground/first_recharge", "bundle/BigBackground/1yuan"):
+        # So do the festival gifts' rows and the make-up rewards' empty sides: their corners showed black.
+        rounded = ["bundle/BigBackground/first_recharge", "bundle/BigBackground/1yuan", "bundle/BigBackground/Rep/NoDaily", "bundle/BigBackground/Rep/NoCopy"]
+        rounded += [key for key in pictures if key.startswith("bundle/BigBackground/Festival/")]
+        self.assertEqual(len(rounded), 9)
+        for name in rounded:
             paint, size = pictures[name]
             alpha = np.asarray(art.stored(name, paint(*size)).convert("RGBA"))[..., 3]
             for corner in (alpha[:3, :3], alpha[:3, -3:], alpha[-3:, :3], alpha[-3:, -3:]):
