@@ -70,6 +70,16 @@ TEST_F(BagScreen, EmptyTabsSayWhatIsMissing) {
   EXPECT_EQ(TextOf(v.node(), "Label"), "背包内没有任何!");
 }
 
+// The row of tabs stands over the grid's well, clear of the details beside it.
+TEST_F(BagScreen, TheTabsStandOverTheGridsWell) {
+  Items(1);
+  PropsView& v = Open();
+  const Rect tabs = Bounds(*v.node().FindDeep("tabs")), well = Bounds(*v.node().FindDeep("gridWell"));
+  EXPECT_GE(tabs.x, well.x);
+  EXPECT_LE(tabs.x + tabs.w, well.x + well.w);
+  EXPECT_LE(tabs.x + tabs.w, Bounds(*v.node().FindDeep("detailWell")).x);
+}
+
 // An item's gem way opens the squad chooser as the defence of a gem: the chooser's opener reads the fight's type
 // from the bag it is handed.
 TEST_F(BagScreen, TheGemWayOpensTheChooserAsAGemDefence) {
