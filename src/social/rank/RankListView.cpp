@@ -235,7 +235,12 @@ void RankListView::Draw(int tab) {
     FillTexts(*myTexts, it->second.paramList);
     if (!it->second.faceStr.empty()) ShowFace(*myFace, it->second.faceStr);
   } else {
-    myRankNumber->SetText(tab == RankRules::LEAGUE ? kNoLeague : "");
+    myRankNumber->SetText("");
+    // No league: the bar says so where its texts stand; the rank number's place holds a number alone.
+    if (tab == RankRules::LEAGUE) {
+      myTexts->SetActive(true);
+      FillTexts(*myTexts, {kNoLeague});
+    }
   }
   AddRows();
   bool below = false;
