@@ -1,14 +1,15 @@
-// The recharge screen on its real template: the first-recharge button's caption stands on the VIP plate above the
-// recharge list, not across the plate's rim.
-#include "IconFixture.h"
+// The recharge screen and the mall on their real templates: the first-recharge button's caption stands on the VIP
+// plate above the recharge list, not across the plate's rim; on a 4:3 and a 19.5:9 screen both windows keep their
+// tops to the window's top and grow their lists, so that no band of the window stays empty.
+#include "WindowShapesFixture.h"
 #include "shop/RegisterShop.h"
 
 namespace {
 
-class ChargeWindow : public IconTest {
+class ChargeWindow : public WindowShapesTest {
  protected:
   void SetUp() override {
-    IconTest::SetUp();
+    WindowShapesTest::SetUp();
     RegisterShop();
   }
 };
@@ -27,6 +28,18 @@ TEST_F(ChargeWindow, TheFirstRechargeCaptionStandsOnTheVipPlate) {
     EXPECT_GE(Bounds(*button).w, 44) << "a touch target";
     DestroyImmediate(&screen);
   }
+}
+
+TEST_F(ChargeWindow, TheRechargeAndMallListsGrowWithTheWindow) {
+  const ShapedScreen screens[] = {
+      {"UIPrefab/ChargeAndVIP/Prefab_ChargeAndVIP",
+       "chargeWindow",
+       {{"topPlate", Edge::Top}, {"chargeWell", Edge::Grow}, {"ChargeScrollView", Edge::Grow}}},
+      {"UIPrefab/ShopMall/Prefab_ShopMall",
+       "mallWindow",
+       {{"tabRow", Edge::Top}, {"listWell", Edge::Grow}, {"scrollView", Edge::Grow}, {"refresh", Edge::Bottom}}},
+  };
+  for (const ShapedScreen& s : screens) ExpectPartsFollowTheWindow(s);
 }
 
 }  // namespace
