@@ -5,6 +5,7 @@
 
 #include "engine/render/3d/Model.h"
 #include "engine/render/3d/Scene3D.h"
+#include "engine/scene/Clock.h"
 
 Animator::Animator() {
   player_.SetEventHandler([this](const ClipEvent& e) { Deliver(e); });
@@ -15,7 +16,8 @@ Animator::Animator(const Animator& other)
       player_(other.player_),
       poseInterval_(other.poseInterval_),
       sincePose_(other.sincePose_),
-      idleOnly_(other.idleOnly_) {
+      idleOnly_(other.idleOnly_),
+      lastStep_(other.lastStep_) {
   // The copy's events are its own: the handler must point at this animator, and its bones at the copy's nodes.
   player_.SetEventHandler([this](const ClipEvent& e) { Deliver(e); });
 }
@@ -89,9 +91,17 @@ void Animator::Tick(float seconds) { Tick(seconds, seconds); }
 void Animator::Tick(float seconds, float realSeconds) {
   if (!bound_) Bind();
   player_.Update(seconds);
-  // The steps are counted from the first pose on a running clock.
   bool step = true;
-  if (poseInterval_ > 0 && realSeconds > 0 && posed_) {
+  if (idleOnly_ && realSeconds > 0) {
+    // The steps of an idle interval are the clock's own, the same for every animator with that interval: a figure
+    // posed first on a later frame, or one hidden for a while, steps on the frames the others step on.
+    constexpr double kRounding = 1e-4;
+    const auto at =
+        static_cast<int64_t>(std::floor((Time::realtimeSinceStartup() + sincePose_) / poseInterval_ + kRounding));
+    step = at != lastStep_;
+    lastStep_ = at;
+  } else if (poseInterval_ > 0 && realSeconds > 0 && posed_) {
+    // The steps are counted from the first pose on a running clock.
     // A step's worth of time, less a rounding's, poses: at 60 frames a second and 1/30 s, every second frame.
     constexpr float kRounding = 1e-4f;
     sincePose_ += realSeconds;

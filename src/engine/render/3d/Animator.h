@@ -3,6 +3,7 @@
 // writes the pose onto the nodes of the ModelInstance on its node. Clip events go to `onEvent` and to every
 // component on the same node that is an AnimationEventReceiver, in component order.
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -49,7 +50,8 @@ class Animator : public Component {
   // The steps keep their rhythm while the interval does not apply, so figures given the same offset step together.
   void SetPoseInterval(float seconds, float offset = 0);
   // The same, but only while the clip set's idle state plays alone: an action, a one-shot, a blend into idle or out
-  // of it, or a stop on another state's last pose poses every frame.
+  // of it, or a stop on another state's last pose poses every frame. Its steps are the real clock's (`offset` into
+  // each), so every figure with the same interval and offset steps on the same frames, whenever it first posed.
   void SetIdlePoseInterval(float seconds, float offset = 0);
   float poseInterval() const { return poseInterval_; }
   bool posesIdleOnly() const { return idleOnly_; }
@@ -74,6 +76,7 @@ class Animator : public Component {
   bool bound_ = false;
   float poseInterval_ = 0, sincePose_ = 0;
   bool idleOnly_ = false;
+  int64_t lastStep_ = -1;  // the clock's step in which an idle interval last posed
   bool posed_ = false;
   bool posePending_ = true;  // a state set since the bones were last posed
 };

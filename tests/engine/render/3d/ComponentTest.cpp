@@ -223,10 +223,37 @@ TEST_F(ComponentTest, AnIdlePoseIntervalHoldsTheIdleLoopAloneAndCountsRealTime) 
     }
     return shown;
   };
-  EXPECT_EQ(run(8), ".x.x.x.x");
+  // The steps are the clock's: the frames at an even sixtieth of a second.
+  EXPECT_EQ(run(8), "x.x.x.x.");
   Time::SetTimeScale(2);
-  EXPECT_EQ(run(8), ".x.x.x.x");
+  EXPECT_EQ(run(8), "x.x.x.x.");
   Time::SetTimeScale(1);
+
+  // A figure that first poses a frame later, or comes back after an odd number of frames away, steps with the first.
+  Ref<Node> late = Model::Instantiate(doll_, nullptr);
+  late->GetComponent<Animator>()->SetIdlePoseInterval(1.f / 30);
+  // Each frame: 'x' where the figure moved, '.' where it held its pose; both figures' marks side by side.
+  auto steps = [&](int frames) {
+    std::string seen[2];
+    for (int i = 0; i < frames; ++i) {
+      const auto before = pose(*held), lateBefore = pose(*late);
+      Frames(1, kFrame);
+      seen[0] += pose(*held) == before ? '.' : 'x';
+      seen[1] += pose(*late) == lateBefore ? '.' : 'x';
+    }
+    EXPECT_EQ(seen[0].find("xx"), std::string::npos) << seen[0];
+    return std::make_pair(seen[0], seen[1]);
+  };
+  Frames(1, kFrame);
+  auto [first, later] = steps(6);
+  EXPECT_EQ(later, first);
+  late->SetActive(false);
+  Frames(3, kFrame);
+  late->SetActive(true);
+  Frames(1, kFrame);
+  std::tie(first, later) = steps(6);
+  EXPECT_EQ(later, first) << "back after three frames away";
+  DestroyImmediate(late);
 
   // The hit starts between two steps; it lasts 48 frames and its blend back into idle 9 more.
   EXPECT_TRUE(anim.poseIntervalApplies());
