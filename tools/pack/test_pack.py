@@ -209,14 +209,12 @@ class ReferenceChecks(unittest.TestCase):
 
 class ItemPictures(unittest.TestCase):
     def test_each_item_has_a_picture_of_its_own_and_none_passes_for_a_diamond(self):
-        import importlib.util
+        import runpy
 
         path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content", "tables", "rows.py")
-        spec = importlib.util.spec_from_file_location("sample_rows", path)
-        rows = importlib.util.module_from_spec(spec)
-        spec.loader.exec_module(rows)
+        rows = runpy.run_path(path)
         seen = {}
-        for iid, name, emoji, *_ in rows.PROPS:
+        for iid, name, emoji, *_ in rows["PROPS"]:
             self.assertFalse(emoji in seen, "%s (%d) looks like %s" % (name, iid, seen.get(emoji)))
             seen[emoji] = "%s (%d)" % (name, iid)
         self.assertFalse("💎" in seen, "%s is drawn as the diamond currency" % seen.get("💎"))
