@@ -1168,6 +1168,22 @@ class LeagueBackdrops(unittest.TestCase):
         self.assertGreater(int(meadow[h * 3 // 4, :, 1].mean()), int(meadow[h * 3 // 4, :, 2].mean()) + 30, "grass below")
 
 
+class CollectionCards(unittest.TestCase):
+    def test_a_set_card_is_opaque_within_its_rim(self):
+        # The floor and its boards' lines were drawn into the card's alpha: the screen under the card showed through.
+        import numpy as np
+
+        import house_scenes
+
+        from PIL import Image
+
+        with tempfile.TemporaryDirectory() as out:
+            house_scenes.cards(out)
+            alpha = np.asarray(Image.open(os.path.join(out, "files/house/card_1.png")).convert("RGBA"))[..., 3]
+        h, w = alpha.shape
+        self.assertEqual(int(alpha[16 : h - 20, 16 : w - 16].min()), 255)
+
+
 class PassBanner(unittest.TestCase):
     def test_no_sparkle_lies_under_the_deadline_and_its_count_down(self):
         # A sparkle of the banner once shone through the deadline's date.
