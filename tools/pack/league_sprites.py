@@ -40,11 +40,12 @@ def _sky(w, h):
     """The hub's sky: a gradient with soft white clouds laid over it, opaque (clouds drawn into the picture's own
     alpha showed grey over the dark clear colour under the screen)."""
     img = theme.gradient((w, h), "#8FC6F0", "#FCE6C8")
-    clouds = Image.new("RGBA", (w, h))
+    k = 4  # the clouds drawn four times larger and scaled down, so that their edges are smooth when stretched
+    clouds = Image.new("RGBA", (w * k, h * k))
     d = ImageDraw.Draw(clouds)
     for cx, cy, r in ((80, 60, 26), (120, 52, 34), (160, 62, 24), (340, 90, 22), (372, 80, 30), (404, 92, 20)):
-        d.ellipse((cx - r, cy - r * 0.6, cx + r, cy + r * 0.6), fill=(255, 255, 255, 200))
-    img.alpha_composite(clouds)
+        d.ellipse(((cx - r) * k, (cy - r * 0.6) * k, (cx + r) * k, (cy + r * 0.6) * k), fill=(255, 255, 255, 200))
+    img.alpha_composite(clouds.resize((w, h), Image.LANCZOS))
     return img
 
 
