@@ -10,6 +10,8 @@
 #include "activities/signin/Replenishment.h"
 #include "activities/tasks/RegisterTasks.h"
 #include "engine/widgets/Widget.h"
+#include "heroes/RegisterHeroes.h"
+#include "league/RegisterLeagueBeast.h"
 
 namespace {
 
@@ -215,8 +217,11 @@ TEST_F(WindowShapes, ThePackageRowsStandClearOfTheListsCloseButton) {
 
 // A full-screen window under the currency bar: its title ribbon stays clear of the bar's amounts on every shape.
 TEST_F(WindowShapes, AWindowsRibbonKeepsClearOfTheCurrencyBar) {
+  RegisterHeroes();       // the hero information's view
+  RegisterLeagueBeast();  // and its beast tab's rows
   const std::pair<const char*, const char*> screens[] = {{"UIPrefab/Activities/Prefab_TaskAchievement", "taskWindow"},
-                                                         {"UIPrefab/Activities/Prefab_Strong", "strongWindow"}};
+                                                         {"UIPrefab/Activities/Prefab_Strong", "strongWindow"},
+                                                         {"UIPrefab/SingleRoleInfo/Prefab_SingleRoleInfo", ""}};
   for (auto [w, h] : kShapes) {
     root->SetScreenSize(w, h);
     Node& bar = Make("UIPrefab/StaticModel/Prefab_StaticTop");
@@ -225,7 +230,7 @@ TEST_F(WindowShapes, AWindowsRibbonKeepsClearOfTheCurrencyBar) {
     for (auto [path, name] : screens) {
       SCOPED_TRACE(std::string(path) + " at " + std::to_string(w) + "x" + std::to_string(h));
       Node& screen = Make(path);
-      Node* window = screen.FindDeep(name);
+      Node* window = *name ? screen.FindDeep(name) : &screen;
       ASSERT_TRUE(window);
       Frames(2);
       Node* ribbon = window->Find("title");
