@@ -1,8 +1,13 @@
 // The rank lists on their real template: the player's own place, in the bar under the list, stands under the column
-// headers of each tab as the rows do, and its rank number stays clear of its first column.
+// headers of each tab as the rows do, and its rank number stays clear of its first column; without a league it says
+// so in full.
 #include "IconFixture.h"
+#include "api/ApiDoubles.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/Layout.h"
+#include "social/rank/RankListView.h"
 #include "social/rank/RegisterRank.h"
+#include "ui/UIManager.h"
 
 namespace {
 
@@ -11,7 +16,15 @@ class RankWindow : public IconTest {
   void SetUp() override {
     IconTest::SetUp();
     RegisterRank();
+    policy = MakePtr<CountingPolicy>();
+    AbsRequest::InstallDefaultContext(policy);
   }
+  void TearDown() override {
+    policy->sender.calls.clear();  // recorded calls hold their policy: break the cycle
+    AbsRequest::InstallDefaultContext(nullptr);
+    IconTest::TearDown();
+  }
+  Ptr<CountingPolicy> policy;
   static int ActiveColumns(Node& cols) {
     int n = 0;
     for (auto& c : cols.children()) n += c->activeSelf();
@@ -45,6 +58,29 @@ TEST_F(RankWindow, TheOwnPlaceStandsUnderEachTabsColumns) {
   // A title picture (the beauty tab's) stands where the rows show theirs.
   EXPECT_NEAR(Bounds(*screen.FindDeep("myFace")).Center().x, Bounds(*screen.FindDeep("facePicture")).Center().x, 0.5f);
   DestroyImmediate(&screen);
+}
+
+// A player in no league: the league list's bar says so in full, in the place of its texts; the rank number's narrow
+// place, which holds a number alone, shows nothing.
+TEST_F(RankWindow, WithoutALeagueTheOwnPlaceSaysSoInFull) {
+  auto c = MakePtr<RankListController>(RankRules::LEAGUE);
+  UIManager::NextMoudle(c);
+  Frames(10);
+  SentCall* asked = nullptr;
+  for (SentCall& call : policy->sender.calls)
+    if (call.function == "G:RankHandler.queryLeagueRank") asked = &call;
+  ASSERT_TRUE(asked && c->view);
+  asked->Answer({0, 0});  // no leagues listed, and none of the player's own
+  Frames(2);
+  Node* bar = c->view->node().FindDeep("myRank");
+  ASSERT_TRUE(bar);
+  EXPECT_EQ(bar->FindDeep("myRankNumber")->GetComponent<Label>()->shownText(), "");
+  const Label* said = nullptr;
+  for (Label* l : bar->GetComponentsInChildren<Label>())
+    if (l->shownText() == "您暂未加入家族") said = l;
+  ASSERT_TRUE(said) << "the bar does not say the player is in no league";
+  EXPECT_FALSE(said->overflowing()) << said->node().name;
+  DestroyImmediate(&c->view->node());
 }
 
 }  // namespace
