@@ -241,6 +241,7 @@ bool Drive::Render(double seconds, std::string& why, const std::string& until) {
   double ownCpu = 0;      // the client's thread alone, the GL calls it makes included: what the workers wait for
   double keptCpu = 0,
          wholeCpu = 0;  // the process's, of the frames drawing 3D that kept their still scene, and the rest
+  double lastCpu = 0, lastOwnCpu = 0;  // of the last frame drawn: with `until`, the one that opened the screen
   bool arrived = until.empty();
   for (int i = 0, n = static_cast<int>(seconds / kStep + 0.5); i < n; ++i) {
     WaitForWork();
@@ -264,7 +265,8 @@ bool Drive::Render(double seconds, std::string& why, const std::string& until) {
     glFinish();
     const double frameCpu = ProcessCpuMs() - cpuStart;
     processCpu += frameCpu;
-    ownCpu += ThreadCpuMs() - ownStart;
+    lastCpu = frameCpu, lastOwnCpu = ThreadCpuMs() - ownStart;
+    ownCpu += lastOwnCpu;
     ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     const int own3d = Renderer3D::Get().lastFrame().drawCalls - before;
     const DrawList::RenderStats& drawn = ui.Prepare().lastRender();
@@ -300,6 +302,9 @@ bool Drive::Render(double seconds, std::string& why, const std::string& until) {
                       {"frame_ms_p99", Percentile(ms, 0.99)},
                       {"process_cpu_ms_per_frame", ms.empty() ? 0.0 : processCpu / static_cast<double>(ms.size())},
                       {"thread_cpu_ms_per_frame", ms.empty() ? 0.0 : ownCpu / static_cast<double>(ms.size())},
+                      {"last_frame_ms", ms.empty() ? 0.0 : ms.back()},
+                      {"last_process_cpu_ms", lastCpu},
+                      {"last_thread_cpu_ms", lastOwnCpu},
                       {"draw_calls_max", calls},
                       {"draw_calls_3d_max", calls3d},
                       {"copies_max", copies},

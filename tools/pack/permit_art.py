@@ -18,7 +18,14 @@ def _on_parchment(img, colours):
     return out
 
 
-def _banner(w, h):
+# The banner's sparkles, (x, y, size) as shares of its width and height (size of its height): in the gaps between
+# the texts laid over it (the experience's figures, the petals, the deadline and its count-down), never under one.
+SPARKLES = ((0.42, 0.64, 0.3), (0.93, 0.8, 0.14))
+# Where the deadline and its count-down stand over the banner: x from, x to, y from, y to.
+TEXT_BAND = (0.48, 0.82, 0.1, 0.8)
+
+
+def _banner(w, h, sparkles=SPARKLES):
     import art
 
     img = art.dusk_scene(w, h, 163, castle=False, mood="2").convert("RGBA")
@@ -26,9 +33,8 @@ def _banner(w, h):
     mask = Image.new("L", (w, h), 0)
     ImageDraw.Draw(mask).rounded_rectangle((6, 6, w - 7, h - 7), h // 5, fill=255)
     img.alpha_composite(Image.composite(veil, Image.new("RGBA", (w, h)), mask))
-    size = int(h * 0.3)
-    for x, y in ((0.62, 0.12), (0.8, 0.5), (0.93, 0.16)):
-        img.alpha_composite(theme.emoji("✨", size), (int(w * x), int(h * y)))
+    for x, y, size in sparkles:
+        img.alpha_composite(theme.emoji("✨", int(h * size)), (int(w * x), int(h * y)))
     out = Image.new("RGBA", (w, h))
     out.paste(img, (0, 0), mask)
     ImageDraw.Draw(out).rounded_rectangle((2, 2, w - 3, h - 3), h // 5, outline=theme.rgb("#D9A441"), width=4)

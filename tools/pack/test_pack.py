@@ -1119,6 +1119,22 @@ class BoardsOverScreens(unittest.TestCase):
             self.assertEqual(int(alpha[size[1] // 2, size[0] // 4 : 3 * size[0] // 4].min()), 255, name)
 
 
+class PassBanner(unittest.TestCase):
+    def test_no_sparkle_lies_under_the_deadline_and_its_count_down(self):
+        # A sparkle of the banner once shone through the deadline's date.
+        import numpy as np
+
+        import permit_art
+
+        w, h = 736, 104
+        with_sparkles = np.asarray(permit_art._banner(w, h).convert("RGB")).astype(int)
+        plain = np.asarray(permit_art._banner(w, h, sparkles=()).convert("RGB")).astype(int)
+        x0, x1, y0, y1 = permit_art.TEXT_BAND
+        band = (slice(int(h * y0), int(h * y1)), slice(int(w * x0), int(w * x1)))
+        self.assertEqual(int(np.abs(with_sparkles[band] - plain[band]).max()), 0)
+        self.assertGreater(int(np.abs(with_sparkles - plain).max()), 40, "the sparkles are there")
+
+
 class SignInIcon(unittest.TestCase):
     def test_the_sign_in_page_is_ticked_and_names_no_day(self):
         # The hall's sign-in button is a fixed picture: a day written on it would be wrong on every other day. Under

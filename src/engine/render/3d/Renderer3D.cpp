@@ -1988,6 +1988,17 @@ std::string OffKey(const int (&whole)[4], int targetWidth, int targetHeight) {
   Append(key, whole), Append(key, targetWidth), Append(key, targetHeight), Append(key, GlContext::Generation());
   return key;
 }
+
+// Whether a part of a view's summary is a rigid opaque one, which a still scene may hold.
+bool RigidPart(const std::string& part) { return !part.empty() && part[0] == 'o'; }
+
+// Whether a view drew no rigid opaque part the frame before and draws none now (a lone figure over a picture): it
+// has no still scene to keep, and a box of it is drawn anew from what lies under it, as a view that keeps nothing is.
+bool FiguresAlone(const std::unordered_map<std::string, PixelSpan>& now,
+                  const std::unordered_map<std::string, PixelSpan>& before) {
+  auto rigid = [](const auto& part) { return RigidPart(part.first); };
+  return std::none_of(now.begin(), now.end(), rigid) && std::none_of(before.begin(), before.end(), rigid);
+}
 }  // namespace
 
 void Renderer3D::RenderCamera(Camera& camera, const Rect& pixels, int targetWidth, int targetHeight, bool clear,
@@ -2128,13 +2139,12 @@ bool Renderer3D::Changes(Camera& camera, const DrawPassContext& ctx, std::vector
   // A view that keeps its still scene (the rigid opaque parts) draws in part only while that stands as it was
   // and is kept: a change there changes how its edges are smoothed, so such a frame is drawn whole.
   const bool keeps = (camera.clear == ClearMode::Color && alpha >= 1) || over;
-  if (keeps) {
+  if (keeps && !FiguresAlone(now.parts, view->parts)) {
     if (!view->split || !camera.stillScene_ || !camera.stillScene_->holds) return false;
-    auto rigid = [](const std::string& part) { return !part.empty() && part[0] == 'o'; };
     for (const auto& [part, cover] : now.parts)
-      if (rigid(part) && !view->parts.count(part)) return false;
+      if (RigidPart(part) && !view->parts.count(part)) return false;
     for (const auto& [part, cover] : view->parts)
-      if (rigid(part) && !now.parts.count(part)) return false;
+      if (RigidPart(part) && !now.parts.count(part)) return false;
   }
   // Smoothing reads a few pixels round each one, so a change reaches that much further.
   const int grow = smoothing != Smoothing::Off ? kSmoothReach + 2 : 0;

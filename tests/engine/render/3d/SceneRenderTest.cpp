@@ -1850,6 +1850,60 @@ TEST_F(SceneRender, AFigureHoldingItsPoseIsNotDrawnAgainAndOneThatMovesShowsAsAW
   EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
 }
 
+// A figure alone over a picture (a hero revealed) has no still scene to keep: a kept frame draws it again only
+// round where it moves, the picture under it with it, and shows what a frame drawn whole shows. A rigid part put in
+// beside it later has the frame drawn whole until that stands still.
+TEST_F(SceneRender, AFigureAloneOverAPictureIsDrawnAgainRoundItselfAsAWholeFrameWould) {
+  FigureOverSky scene;
+  std::string error;
+  ASSERT_TRUE(scene.Open(error)) << error;
+  DestroyImmediate(scene.tile);
+  Ref<Node> doll = scene.doll;
+  Ref<Node> cam;
+  Camera& c = FigureOverSky::Facing(cam, "Cam");
+  Renderer3D::Get().SetSmoothEdges(true);
+  auto draw = [&](DrawList& list, Camera& camera) {
+    scene.Begin(list, camera);
+    return scene.Render(list);
+  };
+  auto drawnWhole = [&] {
+    Ref<Node> holder;
+    Camera& twin = FigureOverSky::Facing(holder, "Twin");
+    DrawList fresh;
+    fresh.SetKeepFrame(true);
+    Image img = draw(fresh, twin);
+    DestroyImmediate(holder);
+    return img;
+  };
+  constexpr long kWhole = long(FigureOverSky::kW) * FigureOverSky::kH;
+  DrawList list;
+  list.SetKeepFrame(true);
+  int inPart = 0;
+  for (int frame = 0; frame < 12; ++frame) {
+    World::Get().Tick(1.0 / 60);
+    Image img = draw(list, c);
+    if (frame < 2) continue;
+    const DrawList::RenderStats& r = list.lastRender();
+    ASSERT_TRUE(r.frameKept);
+    EXPECT_TRUE(r.redrawn.on) << "frame " << frame << ": drawn whole";
+    if (r.redrawnPixels == 0) continue;  // the figure held its pose
+    ++inPart;
+    EXPECT_LT(r.redrawnPixels, kWhole / 2) << "frame " << frame << ": drawn again beyond the figure";
+    EXPECT_GE(r.redrawn.x, 60) << "frame " << frame << ": the sky on the left was drawn again";
+    EXPECT_EQ(PixelsDiffering(img, drawnWhole()), 0) << "frame " << frame;
+  }
+  EXPECT_GE(inPart, 4) << "the figure was not drawn in part as it moved";
+
+  Ref<Node> tile = SteppedTile();
+  World::Get().Tick(1.0 / 60);
+  Image img = draw(list, c);
+  EXPECT_FALSE(list.lastRender().redrawn.on) << "a rigid part come in was drawn in part";
+  EXPECT_EQ(PixelsDiffering(img, drawnWhole()), 0);
+  Renderer3D::Get().SetSmoothEdges(false);
+  EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+  EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
+}
+
 // A skinned figure is posed once for each pose: a second view of it in the same frame, and a frame in which it
 // stands as it stood, draw what was posed. A kept frame that draws it again round where it moves is the same, pixel
 // for pixel, as a frame drawn whole.
