@@ -65,6 +65,20 @@ TEST_F(LoginScreens, DialogsInFrontCoverTheRibbonsAndCloseButtonsBehind) {
   }
   EXPECT_TRUE(Covers(*realName.Find("ribbon"), *notice.Find("ribbon")));
   EXPECT_TRUE(Covers(*realName.Find("btnClose"), *notice.Find("btnClose")));
+  // The settings, over the same screen, cover its title ribbon with theirs.
+  Node& settings = make("UIPrefab/Common/Prefab_SystemSetting");
+  Frames(2);
+  EXPECT_TRUE(Covers(*settings.Find("title"), *server.FindDeep("titleRibbon")));
+  // The server picker, over the same screen, covers its title ribbon too, and its first row stands under its own.
+  Node* picker = server.FindDeep("pickerRibbon");
+  ASSERT_TRUE(picker);
+  EXPECT_TRUE(Covers(*picker, *server.FindDeep("titleRibbon")));
+  const Rect ribbon = Bounds(*picker);
+  for (const char* row : {"lastTitle", "obj_lastItem", "btnMyService"}) {
+    const Rect r = Bounds(*server.FindDeep(row));
+    EXPECT_TRUE(r.y + r.h <= ribbon.y || r.x >= ribbon.x + ribbon.w || r.x + r.w <= ribbon.x)
+        << row << " under the ribbon";
+  }
 }
 
 // The register dialog opens over the login screen: a band of the dimmed screen lies between its ribbon and the

@@ -161,7 +161,8 @@ def sprites():
     s["recharge"] = (_tag("充值", "#FFE07A", "#F2A93B", "#9A5A12"), None)
     s["purple-button"] = (theme.rounded((240, 92), 44, "#E8B4FF", "#C06FE0", rim="#F6E3FF", rim_w=3, shadow=True, gloss=True), [46, 46, 46, 46])
     s["select-btn"] = (theme.rounded((150, 64), 22, "#FFE07A", "#F2A93B", rim="#FFF3C4", rim_w=3, shadow=True, gloss=True), [28, 28, 28, 28])
-    s["page-btn"] = (theme.rounded((150, 64), 22, "#9C7B5B", "#6E543B", rim="#C9A97D", rim_w=3, shadow=True), [28, 28, 28, 28])
+    # The mall's tab not chosen: the parchment of every other screen's tabs.
+    s["page-btn"] = (theme.rounded((150, 64), 22, "#FBEBD0", "#F0D7AC", rim="#D9B27A", rim_w=3, shadow=True), [28, 28, 28, 28])
     for tag, text, top, bottom, edge in (("hot", "热卖", "#FF9A6B", "#E0542F", "#8C2E12"), ("new", "新品", "#A8E39A", "#4FB270", "#2F6B3A"), ("sale", "折扣", "#FFA8C5", "#E0648F", "#8C2E4C"), ("vip", "VIP", "#E8B4FF", "#C06FE0", "#6B2E8C")):
         s["mall_tag_%s" % tag] = (_label_tag("", top, bottom, edge, 72), None)  # the row writes its own word
     return s

@@ -207,6 +207,21 @@ class ReferenceChecks(unittest.TestCase):
         self.assertEqual(checks.item_picture({"id": 512, "itemType": 1, "icon": 77}), "bundle/Icos/Props/77")
 
 
+class ItemPictures(unittest.TestCase):
+    def test_each_item_has_a_picture_of_its_own_and_none_passes_for_a_diamond(self):
+        import importlib.util
+
+        path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content", "tables", "rows.py")
+        spec = importlib.util.spec_from_file_location("sample_rows", path)
+        rows = importlib.util.module_from_spec(spec)
+        spec.loader.exec_module(rows)
+        seen = {}
+        for iid, name, emoji, *_ in rows.PROPS:
+            self.assertFalse(emoji in seen, "%s (%d) looks like %s" % (name, iid, seen.get(emoji)))
+            seen[emoji] = "%s (%d)" % (name, iid)
+        self.assertFalse("💎" in seen, "%s is drawn as the diamond currency" % seen.get("💎"))
+
+
 class SkillCounts(unittest.TestCase):
     SKILLS = [dict(_tables()["SkillConst"][0], id=i, artPlayType=t, attackNumber=n) for i, t, n in ((111, "5", 3), (112, "1", 2), (113, "9", 0))]
 

@@ -27,7 +27,7 @@ constexpr int32_t kHot = 1, kNew = 2, kSale = 3, kVipOnly = 4;
 constexpr int32_t kFullPrice = 100;
 constexpr int32_t kGoldCost = 3;
 constexpr float kSoldOutY = -20;
-const Color kChosen{86 / 255.f, 57 / 255.f, 51 / 255.f, 1}, kOther{251 / 255.f, 233 / 255.f, 190 / 255.f, 1};
+const Color kChosen{86 / 255.f, 57 / 255.f, 51 / 255.f, 1}, kOther{93 / 255.f, 65 / 255.f, 29 / 255.f, 1};
 
 int64_t Now() { return UserInstance::instance().GetServerTime(); }
 

@@ -7,6 +7,7 @@
 #include "battle/screens/lineup/RegisterLineUp.h"
 #include "engine/widgets/Widget.h"
 #include "shop/RegisterShop.h"
+#include "stages/RegisterStages.h"
 
 namespace {
 
@@ -15,7 +16,8 @@ class StackedWindows : public IconTest {
   void SetUp() override {
     IconTest::SetUp();
     RegisterLineUp();
-    RegisterShop();  // the gold and energy purchase
+    RegisterShop();    // the gold and energy purchase
+    RegisterStages();  // the where-to-get pop-up's parts
   }
 };
 
@@ -94,6 +96,11 @@ TEST_F(StackedWindows, APopUpsRibbonCoversOrKeepsClearOfTheRibbonBehind) {
   const Case cases[] = {
       {"UIPrefab/Items/Prefab_Props", "bagWindow", "title", "UIPrefab/Items/Prefab_UseSpecialGiftPack",
        "packWindow/title", true, 0},
+      {"UIPrefab/Items/Prefab_Props", "bagWindow", "title", "UIPrefab/Items/Prefab_GoodsDetailsGot", "gotWindow/title",
+       true, 0},
+      {"UIPrefab/Items/Prefab_Compound", "compoundWindow", "title", "UIPrefab/Items/Prefab_GoodsDetailsGot",
+       "gotWindow/title", true, 0},
+      {"UIPrefab/Items/Prefab_Props", "bagWindow", "title", "UIPrefab/GateLoot/Prefab_GateLoot", "lootRibbon", true, 0},
       {"UIPrefab/Items/Prefab_Props", "bagWindow", "title", "UIPrefab/Common/Prefab_Messager_Item", "ribbon", false, 0},
       {"UIPrefab/RoleShow/Prefab_RoleShow", "", "title", "UIPrefab/Common/Prefab_Messager_Item", "ribbon", false, 0},
       {"UIPrefab/Items/Prefab_Props", "bagWindow", "title", "", "useWindow/titleRibbon", false, kDialogBand},

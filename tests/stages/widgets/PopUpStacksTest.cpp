@@ -19,6 +19,7 @@ class PopUpStacks : public IconTest {
     IconTest::SetUp();
     RegisterStages();
     RegisterBattleScreens();
+    RegisterHall();  // the team level-up pop-up
   }
   // Whether one of the pop-up's box and ribbon hides the whole of `under`.
   ::testing::AssertionResult Hidden(Node& box, Node& ribbon, Node& under) {
@@ -51,6 +52,9 @@ TEST_F(PopUpStacks, APopUpHidesTheCloseButtonAndTheRibbonBehind) {
       {"UIPrefab/BattleVictory/Prefab_BattleVictory", "", "banner", "", helper, "helpBox", "helpRibbon"},
       {gates, "topArea", "ribbon", "", "", "worldBox", "worldRibbon"},
       {gates, "topArea", "ribbon", "", "UIPrefab/Transcript/Prefab_ChapterDesc", "descBox", "descRibbon"},
+      {gates, "topArea", "ribbon", "", "UIPrefab/SpriteRoad/Prefab_SpriteRoad", "roadBox", "roadRibbon"},
+      {"UIPrefab/BattleVictory/Prefab_BattleVictory", "", "banner", "", "UIPrefab/Common/Prefab_TeamLevelUp", "spBg",
+       "ribbon"},
   };
   // A taller window (4:3) pins nothing of the back window's title to its top that the pop-up in front leaves out.
   for (auto [w, h] : {std::pair{1280, 720}, std::pair{1024, 768}}) {
