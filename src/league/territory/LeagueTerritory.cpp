@@ -68,6 +68,9 @@ constexpr TerritoryProp kProps[] = {
     {"flowers0", "Scenes/Props/2/flowers.prefab"},
     {"flowers1", "Scenes/Props/7/flowers.prefab"},
     {"flowers2", "Scenes/Props/1/flowers.prefab"},
+    {"flowers3", "Scenes/Props/5/flowers.prefab"},
+    {"flowers4", "Scenes/Props/3/flowers.prefab"},
+    {"rock1", "Scenes/Props/2/rock.prefab"},
     {"stage", "Scenes/Props/hall/stage.prefab"},
 };
 constexpr int32_t kMaterialFirst = 76, kMaterialLast = 80;

@@ -111,3 +111,27 @@ TEST_F(StarBoard, TheFriendPanelGrowsInAndShrinksAwayAsAPopUp) {
 }
 
 }  // namespace
+
+// The hint under the cards reads on the board: clear of the cards above it and of the board's rim below it, and the
+// cards stand clear of the title's ribbon, on a wide window and on a tall one.
+TEST_F(StarBoard, TheHintStandsBetweenTheCardsAndTheRim) {
+  constexpr float kRim = 12, kGap = 4;
+  for (auto [w, h] : {std::pair{1280, 720}, std::pair{1024, 768}}) {
+    root->SetScreenSize(w, h);
+    std::vector<Ptr<StarCard>> cards;
+    for (int i = 0; i < 10; ++i) cards.push_back(Card(StarCard::TYPE_PASS, StarCard::STATE_CLOSE));
+    StarpveView& v = Open(Board(std::move(cards)));
+    const Rect tip = Bounds(*v.node().FindDeep("topTip")), board = Bounds(*v.node().FindDeep("starBg"));
+    float cardsBottom = board.y + board.h, cardsTop = board.y;
+    for (const auto& card : v.viewList) {
+      const Rect r = Bounds(card->node());
+      cardsBottom = std::min(cardsBottom, r.y);
+      cardsTop = std::max(cardsTop, r.y + r.h);
+    }
+    EXPECT_LE(cardsTop + kGap, Bounds(*v.node().FindDeep("ribbon")).y) << "under the ribbon at " << w << "x" << h;
+    EXPECT_GE(tip.y, board.y + kRim) << "on the rim at " << w << "x" << h;
+    EXPECT_LE(tip.y + tip.h, cardsBottom + kGap) << "over the cards at " << w << "x" << h;
+    UIManager::BackMoudle(controller.get());
+    Frames(10);
+  }
+}
