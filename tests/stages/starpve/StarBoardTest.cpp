@@ -110,8 +110,6 @@ TEST_F(StarBoard, TheFriendPanelGrowsInAndShrinksAwayAsAPopUp) {
   EXPECT_FALSE(panel->activeSelf());
 }
 
-}  // namespace
-
 // The hint under the cards reads on the board: clear of the cards above it and of the board's rim below it, and the
 // cards stand clear of the title's ribbon, on a wide window and on a tall one.
 TEST_F(StarBoard, TheHintStandsBetweenTheCardsAndTheRim) {
@@ -130,8 +128,10 @@ TEST_F(StarBoard, TheHintStandsBetweenTheCardsAndTheRim) {
     }
     EXPECT_LE(cardsTop + kGap, Bounds(*v.node().FindDeep("ribbon")).y) << "under the ribbon at " << w << "x" << h;
     EXPECT_GE(tip.y, board.y + kRim) << "on the rim at " << w << "x" << h;
-    EXPECT_LE(tip.y + tip.h, cardsBottom + kGap) << "over the cards at " << w << "x" << h;
+    EXPECT_LE(tip.y + tip.h, cardsBottom) << "over the cards at " << w << "x" << h;
     UIManager::BackMoudle(controller.get());
     Frames(10);
   }
 }
+
+}  // namespace
