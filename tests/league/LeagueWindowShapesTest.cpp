@@ -4,6 +4,7 @@
 #include "WindowShapesFixture.h"
 #include "engine/widgets/Layout.h"
 #include "league/RegisterLeague.h"
+#include "league/RegisterLeagueBeast.h"
 #include "league/RegisterLeagueManage.h"
 #include "league/tasks/RegisterLeagueTasks.h"
 
@@ -16,6 +17,7 @@ class LeagueWindowShapes : public WindowShapesTest {
     RegisterLeague();
     RegisterLeagueManage();
     RegisterLeagueTasks();
+    RegisterLeagueBeast();
   }
 };
 
@@ -66,6 +68,23 @@ TEST_F(LeagueWindowShapes, TheDungeonCellsStandClearOfTheTitleAndTheClose) {
     screen.SetActive(false);
     DestroyImmediate(&screen);
   }
+}
+
+// The beast's five tabs stand under the window's title ribbon and above their modules' panel: the first two once
+// covered the ribbon's right half.
+TEST_F(LeagueWindowShapes, TheBeastsTabsStandBetweenTheTitleAndTheirPanel) {
+  Node& screen = Make("UIPrefab/League/Prefab_LeagueMonsterShow");
+  Node* title = screen.Find("title");
+  Node* panel = screen.FindDeep("moduleBg");
+  ASSERT_TRUE(title && panel);
+  const Rect ribbon = Bounds(*title), below = Bounds(*panel);
+  for (int i = 0; i < 5; ++i) {
+    const std::string name = "tab" + std::to_string(i);
+    const Rect tab = Bounds(*screen.FindDeep(name));
+    EXPECT_LE(tab.yMax(), ribbon.y) << name << " on the title ribbon";
+    EXPECT_GE(tab.y, below.yMax()) << name << " on its panel";
+  }
+  DestroyImmediate(&screen);
 }
 
 }  // namespace

@@ -173,6 +173,33 @@ TEST_F(LoginScreens, ALongTextStartsAtTheTopOfItsReadingWindow) {
   ProtocolTexts::userProtocolBody.clear();
 }
 
+// The reading panel stands on the night sky, which covers the whole screen: the splash picture behind it, whose
+// painted title reaches above the panel on a wide screen, shows nowhere.
+TEST_F(LoginScreens, TheReadingPanelHidesTheSplashBehindIt) {
+  PrivacyView::loadScene = [](const std::string&) {};
+  ProtocolTexts::userProtocolTitle = "用户协议";
+  ProtocolTexts::userProtocolBody = "协议正文";
+  for (auto [w, h] : {std::pair{1280, 720}, std::pair{1560, 720}, std::pair{1920, 720}, std::pair{1024, 768}}) {
+    root->SetScreenSize(w, h);
+    Ref<Node> panel = UIManager::ShowPanel("Login/Prefab_Privacy");
+    ASSERT_TRUE(panel);
+    panel->GetComponent<PrivacyView>()->OnClickGameUser();
+    Frames(2);
+    Node* sky = panel->FindDeep("tipsSky");
+    ASSERT_TRUE(sky);
+    EXPECT_TRUE(sky->activeInHierarchy());
+    const Vec2 screen = root->VisibleSize();
+    const Rect r = Bounds(*sky);
+    EXPECT_LE(r.x, -screen.x / 2 + 0.5f) << w << "x" << h;
+    EXPECT_LE(r.y, -screen.y / 2 + 0.5f) << w << "x" << h;
+    EXPECT_GE(r.x + r.w, screen.x / 2 - 0.5f) << w << "x" << h;
+    EXPECT_GE(r.y + r.h, screen.y / 2 - 0.5f) << w << "x" << h;
+    DestroyImmediate(panel);
+  }
+  ProtocolTexts::userProtocolTitle.clear();
+  ProtocolTexts::userProtocolBody.clear();
+}
+
 // The reading panel's way back stands between the text's well and the panel's gold rim, on neither.
 TEST_F(LoginScreens, TheReadingPanelsBackButtonStandsClearOfItsWellAndRim) {
   constexpr float kRim = 12;
