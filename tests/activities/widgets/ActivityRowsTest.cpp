@@ -236,6 +236,12 @@ TEST_F(ActivityRows, ExchangeAndFestivalForms) {
   EXPECT_TRUE(On(row, "objTime"));
   EXPECT_EQ(TextOf(row.node(), "timeText"), "6月10日开启");
   EXPECT_FALSE(On(row, "objBtn"));
+  // The opening day's plate, the claim button and the stamp stand inside the row's picture, off the row's rim.
+  const Rect picture = Bounds(Part(row, "replaceBg"));
+  for (const char* part : {"objTime", "objBtn", "objGetted"}) {
+    const Rect r = Bounds(Part(row, part));
+    EXPECT_LE(r.xMax(), picture.xMax() - 6) << part;
+  }
 }
 
 // The VIP double mark of a day leaves the award's name under the award in sight, in both sign-in calendars.
