@@ -32,6 +32,17 @@ def _badge(ch, top, bottom):
     return img
 
 
+def _big_badge(ch, top, bottom, d=256, margin=6):
+    """A badge shown large at the middle of a panel: drawn at its own size, on a clear margin so that its round rim
+    is not cut flat at the picture's edges."""
+    img = Image.new("RGBA", (d, d))
+    inner = d - 2 * margin
+    img.alpha_composite(theme.circle(inner, top, bottom, rim=("#F6D27A", "#C98E2E"), rim_w=10), (margin, margin - 2))
+    size = int(inner * 0.6)
+    img.alpha_composite(theme.emoji(ch, size), ((d - size) // 2, (d - size) // 2 - 2))
+    return img
+
+
 def sprites():
     s = {}
     nine = [46, 46, 46, 46]
@@ -53,4 +64,6 @@ def sprites():
     s["limit_gift"] = (glow, None)
     for name, ch, top, bottom in _TAB_ICONS:
         s[name] = (_badge(ch, top, bottom), None)
+    # The double drops' picture at the middle of its panel.
+    s["double_art"] = (_big_badge("✨", "#E6F9DC", "#8FD07A"), None)
     return s

@@ -1134,6 +1134,22 @@ class BoardsOverScreens(unittest.TestCase):
             self.assertEqual(int(alpha[size[1] // 2, size[0] // 4 : 3 * size[0] // 4].min()), 255, name)
 
 
+class ActivityBadges(unittest.TestCase):
+    def test_the_double_drops_picture_is_drawn_at_its_size_with_its_rim_clear_of_the_edges(self):
+        # The panel once showed the 96-pixel tab badge at 180 units, blurred, its rim cut flat at three sides.
+        import numpy as np
+
+        import activity_sprites
+
+        img, _ = activity_sprites.sprites()["double_art"]
+        alpha = np.asarray(img.convert("RGBA"))[..., 3]
+        h, w = alpha.shape
+        self.assertGreaterEqual(min(w, h), 240, "at least the pixels of its 180 units on a 1280 x 720 screen")
+        for edge in (alpha[:, 0], alpha[:, -1], alpha[0, :], alpha[-1, :]):
+            self.assertEqual(int(edge.max()), 0)
+        self.assertEqual(int(alpha[h // 2, w // 8 : 7 * w // 8].min()), 255)
+
+
 class PassBanner(unittest.TestCase):
     def test_no_sparkle_lies_under_the_deadline_and_its_count_down(self):
         # A sparkle of the banner once shone through the deadline's date.
