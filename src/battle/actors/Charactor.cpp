@@ -1,6 +1,7 @@
 #include "battle/actors/Charactor.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "battle/actors/ActorLinks.h"
 #include "battle/actors/AnimState.h"
@@ -180,6 +181,18 @@ void Charactor::PlaceHpBar() {
   // Interface points are the head-bar panel's own units; the panel lies flat on the interface plane.
   Vec3 p = HpUiPos();
   p.z = 0;
+  // Among the shown bars of its side the bar keeps clear of the ones below it.
+  if (team && hpBarState->IsShown()) {
+    std::vector<Vec2> heads;
+    size_t own = SIZE_MAX;
+    for (const auto& c : team->charactors) {
+      if (!c || !c->hpBarState || !c->hpBarPosition || !c->hpBarState->IsShown()) continue;
+      if (c.get() == this) own = heads.size();
+      const Vec3 h = c.get() == this ? p : c->HpUiPos();
+      heads.push_back({h.x, h.y});
+    }
+    if (own < heads.size()) p.y += HeadBarLayout::Lifts(heads)[own];
+  }
   hpBarState->node().SetLocalPosition(p);
 }
 

@@ -1,8 +1,10 @@
 #include "battle/actors/HpBarState.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "battle/actors/Charactor.h"
+#include "engine/base/Sort.h"
 #include "engine/scene/Tween.h"
 #include "engine/widgets/Controls.h"
 #include "engine/widgets/Layout.h"
@@ -19,6 +21,27 @@ void Lay(Node* row) {
   if (auto* layout = row->GetComponent<LayoutGroup>()) layout->Reposition();
 }
 }  // namespace
+
+std::vector<float> HeadBarLayout::Lifts(const std::vector<Vec2>& heads) {
+  std::vector<size_t> order(heads.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+  // The lowest first: each bar clears the ones under it, which stand already.
+  StableSort(order, [&](size_t a, size_t b) { return heads[a].y < heads[b].y; });
+  std::vector<float> placed(heads.size()), lifts(heads.size(), 0);
+  for (size_t k = 0; k < order.size(); ++k) {
+    const size_t i = order[k];
+    float y = heads[i].y;
+    for (size_t m = 0; m < k; ++m) {
+      const size_t j = order[m];
+      const float side = kReach - std::fabs(heads[i].x - heads[j].x);
+      if (side <= 0) continue;
+      y = std::max(y, placed[j] + kClear * std::min(1.0f, side / kRamp));
+    }
+    placed[i] = y;
+    lifts[i] = y - heads[i].y;
+  }
+  return lifts;
+}
 
 std::vector<int> HpBarState::GetBuff(int i) {
   std::vector<int> out;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Math.h"
 #include "engine/base/Ptr.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
@@ -14,6 +15,21 @@
 
 class Charactor;
 class RoleBuffEffectSnap;
+
+// Where the head bars of one side stand. A bar takes its combatant's head point; one that would stand so close
+// above a lower bar of its side that its class badge lies on that bar (the badge stands left of the bar, so a
+// bar up and to the right of another reaches into it) is lifted until it clears, by less the less the two bars
+// meet side by side, so that a bar passing another rises and settles without a jump.
+namespace HeadBarLayout {
+// Two bars closer side by side than this meet (the badge and the bar, in the panel's units).
+inline constexpr float kReach = 95;
+// The height a bar needs above a lower one that it meets fully.
+inline constexpr float kClear = 26;
+// Over this much of their width side by side the clearance grows from nothing to its whole.
+inline constexpr float kRamp = 20;
+// The lift of each bar given the head points of the side's shown bars (y up), in their order.
+std::vector<float> Lifts(const std::vector<Vec2>& heads);
+}  // namespace HeadBarLayout
 
 class HpBarState : public TemplateComponent {
  public:

@@ -180,3 +180,29 @@ TEST_F(CharactorTest, TheVictoryPoseRepeatsOnceAndRests) {
   Run(0.6f);
   EXPECT_EQ(AnimOf(c).currentState(), "f_Idle");
 }
+
+// A side's head bars keep clear of each other: a bar just above and to the right of another (where its class
+// badge would lie on that bar) rises until it clears; bars well apart stay at their heads; the clearance grows
+// with how far the bars meet side by side, so a passing bar rises smoothly.
+TEST(HeadBarLayout, ABarStandingOnAnotherRisesClearOfIt) {
+  using HeadBarLayout::kClear;
+  struct Case {
+    const char* what;
+    std::vector<Vec2> heads;
+    std::vector<float> lifts;
+  };
+  const Case cases[] = {
+      {"a lone bar", {{0, 0}}, {0}},
+      {"up and to the right, close", {{0, 0}, {56, 13}}, {0, kClear - 13}},
+      {"the same, listed the other way", {{56, 13}, {0, 0}}, {kClear - 13, 0}},
+      {"high enough already", {{0, 0}, {56, 30}}, {0, 0}},
+      {"far apart side by side", {{0, 0}, {120, 5}}, {0, 0}},
+      {"meeting by half the ramp", {{0, 0}, {HeadBarLayout::kReach - HeadBarLayout::kRamp / 2, 0}}, {0, kClear / 2}},
+      {"a stair of three, each on the one below", {{0, 0}, {60, 10}, {120, 20}}, {0, kClear - 10, 2 * kClear - 20}},
+  };
+  for (const auto& c : cases) {
+    const auto lifts = HeadBarLayout::Lifts(c.heads);
+    ASSERT_EQ(lifts.size(), c.lifts.size()) << c.what;
+    for (size_t i = 0; i < lifts.size(); ++i) EXPECT_NEAR(lifts[i], c.lifts[i], 1e-4) << c.what << " #" << i;
+  }
+}
