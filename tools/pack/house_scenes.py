@@ -56,18 +56,30 @@ CARDS = {1: ("🛏️", "#F7C6D4", "#E8A0B8"), 2: ("🛋️", "#FFE3A8", "#E8C86
 CARD_SIZE = (540, 290)
 
 
-def cards(out):
-    from PIL import ImageDraw
-    made = {}
+def card(top, bottom):
+    """One set's card: the room's wall, and its floor with the boards' lines laid over it (drawn on a layer of
+    their own: drawn into the card, their alpha left holes through which the screen under the card showed)."""
+    from PIL import Image, ImageDraw
     w, h = CARD_SIZE
+    img = theme.rounded((w, h), 26, top, "#FFF8E8", rim="#D9A441", rim_w=8, shadow=True)
+    layer = Image.new("RGBA", (w, h))
+    d = ImageDraw.Draw(layer)
+    floor = int(h * 0.62)
+    d.rounded_rectangle((14, floor, w - 14, h - 14), 16, fill=theme.rgb(bottom, 200))
+    img.alpha_composite(layer)
+    lines = Image.new("RGBA", (w, h))
+    d = ImageDraw.Draw(lines)
+    for k in range(1, 6):
+        x = 14 + k * (w - 28) // 6
+        d.line((x, floor + 4, x - 30, h - 16), fill=theme.rgb("#FFFFFF", 90), width=3)
+    img.alpha_composite(lines)
+    return img
+
+
+def cards(out):
+    made = {}
     for n, (ch, top, bottom) in CARDS.items():
-        img = theme.rounded((w, h), 26, top, "#FFF8E8", rim="#D9A441", rim_w=8, shadow=True)
-        d = ImageDraw.Draw(img)
-        floor = int(h * 0.62)
-        d.rounded_rectangle((14, floor, w - 14, h - 14), 16, fill=theme.rgb(bottom, 200))
-        for k in range(1, 6):
-            x = 14 + k * (w - 28) // 6
-            d.line((x, floor + 4, x - 30, h - 16), fill=theme.rgb("#FFFFFF", 90), width=3)
+        img = card(top, bottom)
         made["CollCards/%d" % n] = {"file": build.save_png(out, "files/house/card_%d.png" % n, img), "bundle": "dollhouse_cards"}
     return made
 

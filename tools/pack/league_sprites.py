@@ -37,11 +37,36 @@ def _crest(d):
 
 
 def _sky(w, h):
+    """The hub's sky: a gradient with soft white clouds laid over it, opaque (clouds drawn into the picture's own
+    alpha showed grey over the dark clear colour under the screen)."""
     img = theme.gradient((w, h), "#8FC6F0", "#FCE6C8")
-    d = ImageDraw.Draw(img)
+    k = 4  # the clouds drawn four times larger and scaled down, so that their edges are smooth when stretched
+    clouds = Image.new("RGBA", (w * k, h * k))
+    d = ImageDraw.Draw(clouds)
     for cx, cy, r in ((80, 60, 26), (120, 52, 34), (160, 62, 24), (340, 90, 22), (372, 80, 30), (404, 92, 20)):
-        d.ellipse((cx - r, cy - r * 0.6, cx + r, cy + r * 0.6), fill=(255, 255, 255, 200))
+        d.ellipse(((cx - r) * k, (cy - r * 0.6) * k, (cx + r) * k, (cy + r * 0.6) * k), fill=(255, 255, 255, 200))
+    img.alpha_composite(clouds.resize((w, h), Image.LANCZOS))
     return img
+
+
+def _meadow(w, h):
+    """The mines' map: the hub's sky over rolling meadows, the far hills paler, with flowers in the near grass, so
+    that the mines stand on ground and not in the air. Drawn four times larger and scaled down, for smooth hills."""
+    k = 4
+    img = _sky(w, h).convert("RGBA").resize((w * k, h * k), Image.BICUBIC)
+    d = ImageDraw.Draw(img)
+    W, H = w * k, h * k
+    for cx, cy, rx, ry, colour in ((0.18, 0.5, 0.45, 0.16, "#CFE8C0"), (0.8, 0.47, 0.5, 0.17, "#C6E4B5"),
+                                   (0.5, 0.6, 0.75, 0.2, "#B5DDA3")):
+        d.ellipse((W * (cx - rx), H * (cy - ry), W * (cx + rx), H * (cy + ry)), fill=theme.rgb(colour))
+    d.rectangle((0, int(H * 0.6), W, H), fill=theme.rgb("#B5DDA3"))
+    d.ellipse((-W * 0.2, H * 0.72, W * 1.2, H * 1.5), fill=theme.rgb("#A6D694"))
+    for n, r in enumerate((37, 11, 73, 29, 53, 97, 17, 61, 83, 41, 5, 67)):
+        x = ((r * 13 + n * 41) % w) * k
+        y = (int(h * 0.66) + (r * 7 + n * 5) % int(h * 0.32)) * k
+        colour = ("#FFFFFF", "#FFD6E5", "#FFF3B0")[n % 3]
+        d.ellipse((x - 2 * k, y - 2 * k, x + 2 * k, y + 2 * k), fill=theme.rgb(colour))
+    return img.resize((w, h), Image.LANCZOS)
 
 
 def _rays(d):
@@ -82,5 +107,6 @@ def sprites():
         s[name] = (img, None)
     s["league_task_plate"] = (theme.rounded((64, 36), 18, "#FFF3C9", "#F2C65A", rim="#FFFFFF", rim_w=3, shadow=True), [18, 18, 18, 18])
     s["league_sky"] = (_sky(480, 270), None)
+    s["league_meadow"] = (_meadow(480, 270), None)
     s["league_holy_light"] = (_rays(380), None)
     return s

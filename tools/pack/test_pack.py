@@ -1150,6 +1150,40 @@ class ActivityBadges(unittest.TestCase):
         self.assertEqual(int(alpha[h // 2, w // 8 : 7 * w // 8].min()), 255)
 
 
+class LeagueBackdrops(unittest.TestCase):
+    def test_the_league_skies_are_opaque_with_white_clouds(self):
+        # The clouds were drawn into the picture's alpha and showed grey over the screen's dark clear colour.
+        import numpy as np
+
+        import league_sprites
+
+        sprites = league_sprites.sprites()
+        for name in ("league_sky", "league_meadow"):
+            img = np.asarray(sprites[name][0].convert("RGBA"))
+            self.assertEqual(int(img[..., 3].min()), 255, name)
+        cloud = np.asarray(sprites["league_sky"][0].convert("RGB"))[52, 120]
+        self.assertGreater(int(cloud.min()), 215, "a cloud is white")
+        meadow = np.asarray(sprites["league_meadow"][0].convert("RGB"))
+        h = meadow.shape[0]
+        self.assertGreater(int(meadow[h * 3 // 4, :, 1].mean()), int(meadow[h * 3 // 4, :, 2].mean()) + 30, "grass below")
+
+
+class CollectionCards(unittest.TestCase):
+    def test_a_set_card_is_opaque_within_its_rim(self):
+        # The floor and its boards' lines were drawn into the card's alpha: the screen under the card showed through.
+        import numpy as np
+
+        import house_scenes
+
+        from PIL import Image
+
+        with tempfile.TemporaryDirectory() as out:
+            house_scenes.cards(out)
+            alpha = np.asarray(Image.open(os.path.join(out, "files/house/card_1.png")).convert("RGBA"))[..., 3]
+        h, w = alpha.shape
+        self.assertEqual(int(alpha[16 : h - 20, 16 : w - 16].min()), 255)
+
+
 class PassBanner(unittest.TestCase):
     def test_no_sparkle_lies_under_the_deadline_and_its_count_down(self):
         # A sparkle of the banner once shone through the deadline's date.

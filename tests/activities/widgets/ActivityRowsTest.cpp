@@ -263,6 +263,19 @@ TEST_F(ActivityRows, TheVipDoubleMarkOfADayCoversNotTheAwardsName) {
   }
 }
 
+// Today's day of the monthly calendar shows both its red point and its arrow, neither over the other, inside the day.
+TEST_F(ActivityRows, TodaysRedPointLeavesTheArrowInSight) {
+  ActivityItem& cell = Row("UIPrefab/Activities/SignInDayCell");
+  Part(cell, "RedPoint").SetActive(true);
+  Part(cell, "arrowSprite").SetActive(true);
+  Frames(2);
+  const Rect point = Bounds(Part(cell, "RedPoint")), arrow = Bounds(Part(cell, "arrowSprite"));
+  const bool apart =
+      point.xMax() <= arrow.x || arrow.xMax() <= point.x || point.yMax() <= arrow.y || arrow.yMax() <= point.y;
+  EXPECT_TRUE(apart);
+  EXPECT_TRUE(Covers(cell.node(), Part(cell, "arrowSprite")));
+}
+
 TEST_F(ActivityRows, SignInCellsMarkTheSignedDaysAndTodaysCellSigns) {
   std::vector<int> signs;
   for (int index : {0, 2}) {

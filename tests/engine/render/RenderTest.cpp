@@ -20,6 +20,7 @@
 #include <thread>
 #include <utility>
 
+#include "SentIndices.h"
 #include "TestOut.h"
 #include "engine/base/Text.h"
 #include "engine/render/Atlas.h"
@@ -2103,6 +2104,65 @@ TEST(DrawList, ABoxReachingUnderAStandingWindowPutsBackWhatTheWindowHolds) {
     ASSERT_EQ(list.lastRender().boxes, std::vector<PixelRect>{c.box}) << c.what;
     EXPECT_EQ(list.lastRender().drawn, c.drawn) << c.what;
     EXPECT_EQ(passDraws, 1) << c.what;
+    EXPECT_EQ(img.pixels, whole(s).pixels) << c.what;
+  }
+  EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
+// A box drawn anew hands the rasteriser only the triangles of each draw that may reach into it, in their order:
+// a batch of pictures spread over the frame costs the box its few there, whether they lie together in the batch or
+// apart, and the draws after them take the list's own triangles again. The frame shows what a whole frame shows.
+TEST(DrawList, AKeptBoxSendsOnlyTheTrianglesReachingIntoIt) {
+  std::string error;
+  auto gl = GlContext::Headless(&error);
+  ASSERT_TRUE(gl) << error;
+  constexpr int kW = 128, kH = 64;
+  RenderTarget target;
+  ASSERT_TRUE(target.Resize(kW, kH));
+  Texture chip(Image(4, 4, 0x20C0A080u)), flag(Image(4, 4, 0xE0402080u));
+  constexpr int kFar = 30;  // chips along the bottom, far from the figure
+  struct Scene {
+    int figureX = 40;
+    bool together = true;  // the chips near the figure come one after the other in the batch, or at its two ends
+  };
+  PixelRect drawnFigure{0, 0, 0, 0, true};
+  int passDraws = 0;
+  auto build = [&](DrawList& list, const Scene& s, bool tells) {
+    list.Clear();
+    AddFigureView(list, passDraws, drawnFigure, {s.figureX, 32, 16, 16, true}, tells, kW, kH);
+    auto nearChips = [&] {
+      AddRect(list, &chip, 44, 36, 52, 44);
+      AddRect(list, &chip, 56, 36, 64, 44);
+    };
+    if (s.together) nearChips();
+    for (int i = 0; i < kFar; ++i) AddRect(list, &chip, float(i * 4), 2, float(i * 4 + 3), 8);
+    if (!s.together) {
+      AddRect(list, &chip, 44, 36, 52, 44);
+      for (int i = 0; i < kFar; ++i) AddRect(list, &chip, float(i * 4), 10, float(i * 4 + 3), 14);
+      AddRect(list, &chip, 56, 36, 64, 44);
+    }
+    AddRect(list, &flag, 50, 40, 58, 46);
+  };
+  auto draw = [&](DrawList& list) { return DrawOntoCleared(target, list, kW, kH); };
+  struct Case {
+    const char* what;
+    bool together;
+    long indices;  // handed to GL in the kept frame: two chips and the flag, six each
+  } cases[] = {
+      {"the chips near the figure lie together in the batch", true, 3 * 6},
+      {"they lie at its two ends, far chips between", false, 3 * 6},
+  };
+  for (const Case& c : cases) {
+    DrawList list;
+    Scene s;
+    s.together = c.together;
+    auto whole = SettleKept(list, target, build, s, kW, kH);
+    s.figureX = 48;
+    build(list, s, true);
+    const long before = SentIndices::Count();
+    Image img = draw(list);
+    EXPECT_EQ(SentIndices::Count() - before, c.indices) << c.what;
+    ASSERT_EQ(list.lastRender().boxes, (std::vector<PixelRect>{{40, 32, 24, 16, true}})) << c.what;
     EXPECT_EQ(img.pixels, whole(s).pixels) << c.what;
   }
   EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));

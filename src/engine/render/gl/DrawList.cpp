@@ -117,6 +117,9 @@ void main() {
 struct Gl2D {
   Shader shader{kVertex, kFragment, "ui"};
   unsigned vao = 0, vbo = 0, ibo = 0;
+  // The triangles of a draw that reach into a box drawn anew, when they are not one run of its own indices.
+  unsigned picked = 0;
+  std::vector<uint32_t> pickedIndices;
   int generation = 0;
   uint64_t uploaded = 0;
   int uploadedGeneration = 0;
@@ -127,6 +130,7 @@ struct Gl2D {
       glGenVertexArrays(1, &vao);
       glGenBuffers(1, &vbo);
       glGenBuffers(1, &ibo);
+      glGenBuffers(1, &picked);
       glBindVertexArray(vao);
       glBindBuffer(GL_ARRAY_BUFFER, vbo);
       glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo);
@@ -172,6 +176,57 @@ void Scissor(const PixelRect& clip) {
   glScissor(clip.x, clip.y, std::max(0, clip.w), std::max(0, clip.h));
 }
 
+// The pixels that triangles with these corners may touch (a pixel wider all round), inside the clip and target.
+PixelRect CornersBox(const DrawVertex* v, size_t n, const PixelRect& clip, int w, int h) {
+  const PixelRect target{0, 0, w, h, true};
+  if (n == 0) return {0, 0, 0, 0, true};
+  float x0 = v[0].x, x1 = v[0].x, y0 = v[0].y, y1 = v[0].y;
+  for (size_t i = 1; i < n; ++i) {
+    x0 = std::min(x0, v[i].x), x1 = std::max(x1, v[i].x);
+    y0 = std::min(y0, v[i].y), y1 = std::max(y1, v[i].y);
+  }
+  if (!std::isfinite(x0) || !std::isfinite(x1) || !std::isfinite(y0) || !std::isfinite(y1))
+    return clip.on ? target.Intersect(clip) : target;
+  constexpr float kFar = 1e6f;  // far outside any target, and still an int
+  auto lo = [&](float f) { return static_cast<int>(std::floor(std::clamp(f, -kFar, kFar))) - 1; };
+  auto hi = [&](float f) { return static_cast<int>(std::ceil(std::clamp(f, -kFar, kFar))) + 1; };
+  PixelRect r{lo(x0), lo(y0), hi(x1) - lo(x0), hi(y1) - lo(y0), true};
+  r = r.Intersect(target);
+  return clip.on ? r.Intersect(clip) : r;
+}
+
+// Draws, of the triangles at `firstIndex`, those whose pixels may reach into `box` (the scissor set to it), in their
+// order: the rasteriser would take every one of them through its vertex work and set-up only to find most outside
+// the scissor (a window's whole batch of pictures, for the few of them beside a figure that moves). The same pixels:
+// those left out draw none there.
+void DrawWithin(const std::vector<DrawVertex>& vertices, const std::vector<uint32_t>& indices, const PixelRect& box,
+                uint32_t firstIndex, uint32_t indexCount, int targetWidth, int targetHeight) {
+  Gl2D& gl = Gl();
+  std::vector<uint32_t>& picked = gl.pickedIndices;
+  picked.clear();
+  uint32_t runFrom = 0, runTo = 0;  // the one run of triangles kept, while they are one
+  bool oneRun = true;
+  for (uint32_t n = firstIndex; n + 3 <= firstIndex + indexCount; n += 3) {
+    const DrawVertex corners[3] = {vertices[indices[n]], vertices[indices[n + 1]], vertices[indices[n + 2]]};
+    const PixelRect r = CornersBox(corners, 3, box, targetWidth, targetHeight);
+    if (r.w <= 0 || r.h <= 0) continue;
+    if (picked.empty()) runFrom = n;
+    oneRun = oneRun && (picked.empty() || runTo == n);
+    runTo = n + 3;
+    picked.insert(picked.end(), {indices[n], indices[n + 1], indices[n + 2]});
+  }
+  if (picked.empty()) return;
+  if (oneRun) {
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(runTo - runFrom), GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(static_cast<uintptr_t>(runFrom) * sizeof(uint32_t)));
+    return;
+  }
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gl.picked);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(picked.size() * sizeof(uint32_t)), picked.data(),
+               GL_STREAM_DRAW);
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(picked.size()), GL_UNSIGNED_INT, nullptr);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gl.ibo);
+}
 }  // namespace
 
 namespace {
@@ -565,6 +620,9 @@ void DrawList::DrawCommand(const Command& c, int targetWidth, int targetHeight, 
   }
   stats_.blended += blend;
   ++stats_.drawn;
+  if (redraw_.on)
+    return DrawWithin(vertices_, indices_, c.clip.Intersect(redraw_), c.firstIndex, c.indexCount, targetWidth,
+                      targetHeight);
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(c.indexCount), GL_UNSIGNED_INT,
                  reinterpret_cast<void*>(static_cast<uintptr_t>(c.firstIndex) * sizeof(uint32_t)));
 }
@@ -785,25 +843,6 @@ std::vector<PixelRect> HiddenWithin(const PixelRect& area, const std::vector<Cov
   });
   if (hidden.size() > kMostHidden) hidden.resize(kMostHidden);
   return hidden;
-}
-
-// The pixels that triangles with these corners may touch (a pixel wider all round), inside the clip and target.
-PixelRect CornersBox(const DrawVertex* v, size_t n, const PixelRect& clip, int w, int h) {
-  const PixelRect target{0, 0, w, h, true};
-  if (n == 0) return {0, 0, 0, 0, true};
-  float x0 = v[0].x, x1 = v[0].x, y0 = v[0].y, y1 = v[0].y;
-  for (size_t i = 1; i < n; ++i) {
-    x0 = std::min(x0, v[i].x), x1 = std::max(x1, v[i].x);
-    y0 = std::min(y0, v[i].y), y1 = std::max(y1, v[i].y);
-  }
-  if (!std::isfinite(x0) || !std::isfinite(x1) || !std::isfinite(y0) || !std::isfinite(y1))
-    return clip.on ? target.Intersect(clip) : target;
-  constexpr float kFar = 1e6f;  // far outside any target, and still an int
-  auto lo = [&](float f) { return static_cast<int>(std::floor(std::clamp(f, -kFar, kFar))) - 1; };
-  auto hi = [&](float f) { return static_cast<int>(std::ceil(std::clamp(f, -kFar, kFar))) + 1; };
-  PixelRect r{lo(x0), lo(y0), hi(x1) - lo(x0), hi(y1) - lo(y0), true};
-  r = r.Intersect(target);
-  return clip.on ? r.Intersect(clip) : r;
 }
 
 }  // namespace
