@@ -19,7 +19,10 @@ def _stand(w, h, top, bottom, rim, emblem, grey=False):
     d.ellipse((w * 0.04, h * 0.12, w * 0.96, h * 0.86), fill=theme.rgb(bottom), outline=theme.rgb(rim), width=max(3, h // 16))
     d.ellipse((w * 0.16, h * 0.2, w * 0.84, h * 0.6), fill=theme.rgb(top))
     if not grey:
-        d.ellipse((w * 0.3, h * 0.24, w * 0.55, h * 0.36), fill=(255, 255, 255, 120))
+        # The shine goes on a layer of its own: drawn into the plinth, its alpha would leave a clear spot in it.
+        shine = Image.new("RGBA", (w, h))
+        ImageDraw.Draw(shine).ellipse((w * 0.3, h * 0.24, w * 0.55, h * 0.36), fill=(255, 255, 255, 120))
+        img.alpha_composite(shine)
     e = theme.emoji(emblem, int(h * 0.5))
     if grey:
         e = e.convert("LA").convert("RGBA")

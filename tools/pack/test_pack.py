@@ -1029,6 +1029,16 @@ class ChapterTiles(unittest.TestCase):
         self.assertEqual(len(set(tiles)), len(tiles))
 
 
+class GateStands(unittest.TestCase):
+    def test_a_gate_stand_is_opaque_within_its_plinth(self):
+        # The plinth's shine was drawn into its alpha: the road under the gate showed through a spot in the plinth.
+        s = gates.sprites()
+        for name, (w, h) in (("base_normal", (200, 120)), ("base_boss", (260, 150))):
+            alpha = np.asarray(s[name][0].convert("RGBA"))[..., 3]
+            # The inner oval of the plinth's top, where the shine lies.
+            self.assertEqual(int(alpha[int(h * 0.22) : int(h * 0.58), int(w * 0.2) : int(w * 0.8)].min()), 255, name)
+
+
 class CreationHeads(unittest.TestCase):
     def test_each_head_on_the_role_creation_screen_is_the_heroes_head_that_the_role_then_wears(self):
         # A role's head id is a hero's id: the hall and the profile show that hero's head icon, so the picture the
