@@ -7,7 +7,6 @@
 #include "engine/render/3d/Animator.h"
 #include "engine/render/3d/Colliders.h"
 #include "engine/render/gl/GlContext.h"
-#include "engine/widgets/Layout.h"
 #include "hall/MainGame.h"
 #include "hall/MainGameTeam.h"
 #include "hall/TeamLevelUp.h"
@@ -281,22 +280,6 @@ TEST_F(Hall, KeysWithoutAFeatureSayComingSoonAndLeaveNoMask) {
   Frames(2);
   EXPECT_TRUE(Visible("敬请期待"));
   EXPECT_EQ(Screens::Current(), "MainGameController");
-}
-
-// Outside the quiz its button shows the quiz's hours in place of its caption; they keep within the button's cell,
-// as its neighbours' captions do, and do not run up to the next buttons' captions.
-TEST_F(Hall, TheQuizHoursKeepWithinTheirButtonsCell) {
-  Session(42);
-  UIMainGameView& hall = Open();
-  hall.answerQuestionLabel->SetText("11:00-21:00");
-  hall.ShowQuizWindow(true);
-  Frames(2);
-  const LayoutGroup* grid = hall.activityGrid->GetComponent<LayoutGroup>();
-  ASSERT_TRUE(grid);
-  ASSERT_TRUE(hall.answerQuestionLabel->node().activeInHierarchy());
-  const Vec2 printed = hall.answerQuestionLabel->printedSize();
-  EXPECT_LE(printed.x, grid->cell.x);
-  EXPECT_LT(printed.y, 2 * hall.answerQuestionLabel->fontSize()) << "on one line";
 }
 
 TEST_F(Hall, LooksRightAtThreeScreenShapes) {

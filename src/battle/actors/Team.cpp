@@ -20,6 +20,9 @@ constexpr int kSharedAnimatorModel = 35;
 constexpr int kSharedAnimatorOf35 = 2;
 constexpr int kLastModelWithAnimator = 100;
 constexpr int kAngerPerEnergy = 100;
+// A figure standing in its idle loop poses at most this often (real seconds); any other clip poses every frame.
+// Every figure steps on the same frames, so that a frame between two steps draws none of them again.
+constexpr float kIdlePoseInterval = 1.f / 30;
 // A member that starts with any energy may fill its bar and transform during the fight.
 constexpr int kAngerForShiftModel = 1;
 
@@ -84,10 +87,11 @@ Routine Team::PreloadRoleModel(std::string modelName, std::function<void(Node*)>
 }
 
 void Team::BindBattleAnimator(Node& go, int modelId) {
-  Ptr<ClipSet> clips = BattleFx::FindAnimator(BattleAnimatorName(modelId));
-  if (!clips) return;
   auto* animator = go.GetComponent<Animator>();
-  if (animator && !animator->hasClips()) animator->SetClips(clips);
+  if (!animator) return;
+  animator->SetIdlePoseInterval(kIdlePoseInterval);
+  Ptr<ClipSet> clips = BattleFx::FindAnimator(BattleAnimatorName(modelId));
+  if (clips && !animator->hasClips()) animator->SetClips(clips);
 }
 
 Routine Team::CreatChara(Ptr<TeamPosInfo> tpi, std::vector<Ref<Node>> posList) {

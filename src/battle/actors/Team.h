@@ -31,6 +31,7 @@ class Team : public Component {
   Routine CreatChara(Ptr<TeamPosInfo> tpi, std::vector<Ref<Node>> posList);
   // Hands a model template to `AfterLoad`: the preloaded one, or one the battle-model loader brings.
   Routine PreloadRoleModel(std::string modelName, std::function<void(Node*)> AfterLoad);
+  // Gives a battle model its clips (unless it has its own) and its idle pose interval.
   static void BindBattleAnimator(Node& go, int modelId);
   void ClearBuff();
   void ClearHpBars();

@@ -242,7 +242,7 @@ TEST_F(AttackStatesTest, TheGuidedFirstStrikeWaitsForTheTapWithoutTimingOut) {
 
 TEST_F(AttackStatesTest, AGuideStepThatDoesNotReachTheStrikeStartsNone) {
   guide.big = 3, guide.small = 7;
-  guide.nextBig = 3, guide.nextSmall = 8;
+  guide.nextBig = 3, guide.nextSmall = 9;
   Strike<CharactorState_Attack>("1");
   Frames(1);
   guide.onClick();
@@ -252,6 +252,37 @@ TEST_F(AttackStatesTest, AGuideStepThatDoesNotReachTheStrikeStartsNone) {
   Run(3);
   EXPECT_EQ(runner->reports, (std::vector<std::string>{"1:Attack"})) << "the line still ends";
   EXPECT_EQ(runner->hits, 0);
+}
+
+// The first tap moves the guide to the row over the attack's arrows; the strike waits for that row's tap however
+// long the player reads it, and falls with it. A guide taken off that row some other way lets the line end.
+TEST_F(AttackStatesTest, TheArrowsRowHoldsTheStrikeUntilItsOwnTap) {
+  stage.view = true;
+  guide.big = 3, guide.small = 7;
+  guide.nextBig = 3, guide.nextSmall = 8;
+  Strike<CharactorState_Attack>("1");
+  Frames(1);
+  ASSERT_TRUE(guide.onClick);
+  guide.onClick();
+  Run(6);
+  EXPECT_TRUE(runner->reports.empty()) << "the line went on under the arrows' row";
+  EXPECT_EQ(runner->hits, 0);
+  guide.nextBig = 4, guide.nextSmall = 0;
+  guide.onClick();
+  Run(1.2f);
+  EXPECT_EQ(runner->hits, 1);
+  EXPECT_EQ(runner->reports.size(), 1u);
+
+  guide.big = 3, guide.small = 7;
+  guide.nextBig = 3, guide.nextSmall = 8;
+  Strike<CharactorState_Attack>("1");
+  Frames(1);
+  guide.onClick();
+  Run(1);
+  guide.big = 5, guide.small = 0;
+  Run(5);
+  EXPECT_EQ(runner->reports.size(), 2u) << "a guide gone elsewhere still lets the line end";
+  EXPECT_EQ(runner->hits, 1);
 }
 
 TEST_F(AttackStatesTest, AGuideOverlayThatDoesNotOpenLetsTheStrikePlayAtOnce) {

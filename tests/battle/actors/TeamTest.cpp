@@ -136,6 +136,42 @@ TEST_F(TeamTest, BattleAnimatorNames) {
   EXPECT_EQ(anim.clips(), clips);
 }
 
+// Every figure of a line-up, its transformed form too, poses its idle loop at most 30 times a second, all on the
+// same frames; an action poses every frame until the figure stands in its idle loop again.
+TEST_F(TeamTest, FiguresPoseTheirIdleLoopAtHalfTheFrameRate) {
+  AddFx("ready_shift");
+  Team& team = MakeTeam({Member(11, 0, 12, 0, 150), Member(12, 1, 13)});
+  ASSERT_EQ(team.charactors.size(), 2u);
+  std::vector<Animator*> anims;
+  for (auto& c : team.charactors)
+    for (Node* m : {c->model.get(), c->modelShift.get()})
+      if (m) anims.push_back(m->GetComponent<Animator>());
+  ASSERT_EQ(anims.size(), 3u);
+  for (Animator* a : anims) {
+    ASSERT_TRUE(a);
+    EXPECT_TRUE(a->posesIdleOnly());
+    EXPECT_FLOAT_EQ(a->poseInterval(), 1.f / 30);
+  }
+  team.charactors[0]->model->SetActive(true);  // shown, as the entry does
+  Animator& acting = *team.charactors[0]->animator;
+  EXPECT_TRUE(acting.poseIntervalApplies());
+  acting.Play("f_Hit");
+  EXPECT_FALSE(acting.poseIntervalApplies());
+  Run(0.65f);
+  EXPECT_FALSE(acting.poseIntervalApplies()) << "blending back into idle";
+  Run(0.2f);
+  EXPECT_TRUE(acting.IsPlaying("f_Idle"));
+  EXPECT_TRUE(acting.poseIntervalApplies());
+
+  // A summoned figure's model is bound the same way, with or without battle clips of its own.
+  Ref<Node> bare = Node::Create("M101");
+  auto& anim = bare->AddComponent<Animator>();
+  Team::BindBattleAnimator(*bare, 101);
+  EXPECT_FALSE(anim.hasClips());
+  EXPECT_TRUE(anim.posesIdleOnly());
+  ExpectNoFaults();
+}
+
 TEST_F(TeamTest, EntryWaitsForTheLivingWhileTheDeadLieAtTheirPoints) {
   Team& team = MakeTeam({Member(1, 0, 1), Member(2, 1, 2, 0, 0, 0), Member(3, 2, 3)});
   int over = 0;

@@ -17,6 +17,8 @@ constexpr float kProjectileSelfDestroyExtra = 0.2f;
 constexpr int kAttackVoice = 2, kAttackVoiceLine = 1;
 constexpr int kGuideAttackBig = 3, kGuideAttackSmall = 7;
 constexpr int kGuideStrikeBig = 4, kGuideStrikeSmall = 0;
+// The row over the attack's arrows, between the first guided tap and the strike: its own tap lets the blow fall.
+constexpr int kGuideAimBig = 3, kGuideAimSmall = 8;
 constexpr int kGuideDialogueBig = 0, kGuideDialogueSmall = 7;
 
 // The text before the first comma, or all of it.
@@ -125,12 +127,18 @@ void CharactorState_Attack::GuidedStrike(Ref<CharactorState_Attack> self) {
   guide.ExecuteNext();
   if (stage.HasBattleView()) stage.GuiderAttackInfo();
   if (!guide.IsStep(kGuideStrikeBig, kGuideStrikeSmall)) {
-    // The tap starts no strike; the timeout ends the state so that the line goes on.
-    if (self) self->struck = true;
+    // On the row over the arrows the strike waits for that row's tap, which comes back here, as it waited for the
+    // first. Any other row starts no strike; the timeout ends the state so that the line goes on.
+    if (self) {
+      self->aiming = guide.IsStep(kGuideAimBig, kGuideAimSmall);
+      self->struck = !self->aiming;
+    }
     return;
   }
   if (stage.HasBattleView()) stage.ClearGuidreGOs();
-  if (self) self->RunAnim();
+  if (!self) return;
+  self->aiming = false;
+  self->RunAnim();
 }
 
 void CharactorState_Attack::DialogueOver() {
@@ -194,6 +202,8 @@ void CharactorState_Attack::Over() {
 }
 
 void CharactorState_Attack::Update() {
+  // A guide moved off the arrows' row by anything but its tap brings no strike: the timeout ends the line.
+  if (aiming && !GuideLink::Current().IsStep(kGuideAimBig, kGuideAimSmall)) aiming = false, struck = true;
   if (struck) noBackTime += Time::deltaTime();
   if (noBackTime > kNoBackTimeout) Over();
   if (chara) chara->UpdateTk2dUiPosition();

@@ -75,6 +75,8 @@ class CharactorState_Attack : public CharactorState {
   // The timeout counts once the strike has begun (or a guided tap has started none), so a guide that holds the
   // strike does not end it.
   bool struck = false;
+  // The guide stands on the row over the attack's arrows, whose tap lets this strike fall.
+  bool aiming = false;
 
  private:
   // The guided first strike; the tap still moves the guide on when the state has already ended.

@@ -11,7 +11,11 @@ Animator::Animator() {
 }
 
 Animator::Animator(const Animator& other)
-    : Component(other), player_(other.player_), poseInterval_(other.poseInterval_), sincePose_(other.sincePose_) {
+    : Component(other),
+      player_(other.player_),
+      poseInterval_(other.poseInterval_),
+      sincePose_(other.sincePose_),
+      idleOnly_(other.idleOnly_) {
   // The copy's events are its own: the handler must point at this animator, and its bones at the copy's nodes.
   player_.SetEventHandler([this](const ClipEvent& e) { Deliver(e); });
 }
@@ -46,6 +50,19 @@ bool Animator::CrossFade(std::string_view state, float seconds, float normalized
 void Animator::SetPoseInterval(float seconds, float offset) {
   poseInterval_ = std::isfinite(seconds) && seconds > 0 ? seconds : 0;
   sincePose_ = poseInterval_ > 0 && std::isfinite(offset) ? std::clamp(offset, 0.f, poseInterval_) : 0;
+  idleOnly_ = false;
+}
+
+void Animator::SetIdlePoseInterval(float seconds, float offset) {
+  SetPoseInterval(seconds, offset);
+  idleOnly_ = poseInterval_ > 0;
+}
+
+bool Animator::poseIntervalApplies() const {
+  if (poseInterval_ <= 0) return false;
+  if (!idleOnly_) return true;
+  const Ptr<ClipSet>& clips = player_.Clips();
+  return clips && player_.Playing() && !player_.InTransition() && player_.CurrentState() == clips->Idle();
 }
 
 bool Animator::CrossFadeNormalized(std::string_view state, float fraction, float normalizedTime) {
@@ -67,17 +84,24 @@ void Animator::Deliver(const ClipEvent& event) {
       r->OnAnimationEvent(event.name, event.value);
 }
 
-void Animator::Tick(float seconds) {
+void Animator::Tick(float seconds) { Tick(seconds, seconds); }
+
+void Animator::Tick(float seconds, float realSeconds) {
   if (!bound_) Bind();
   player_.Update(seconds);
-  if (poseInterval_ > 0 && seconds > 0 && !posePending_) {
+  // The steps are counted from the first pose on a running clock.
+  bool step = true;
+  if (poseInterval_ > 0 && realSeconds > 0 && posed_) {
     // A step's worth of time, less a rounding's, poses: at 60 frames a second and 1/30 s, every second frame.
     constexpr float kRounding = 1e-4f;
-    sincePose_ += seconds;
-    if (sincePose_ + kRounding < poseInterval_) return;
-    sincePose_ = std::fmod(sincePose_ + kRounding, poseInterval_);
+    sincePose_ += realSeconds;
+    step = sincePose_ + kRounding >= poseInterval_;
+    if (step) sincePose_ = std::fmod(sincePose_ + kRounding, poseInterval_);
   }
+  // A paused clock (no game time) poses at once, as does a state just set.
+  if (!step && seconds > 0 && !posePending_ && poseIntervalApplies()) return;
   posePending_ = false;
+  posed_ = posed_ || realSeconds > 0;
   if (IsAlive() && nodePtr()) ApplyPose();
 }
 

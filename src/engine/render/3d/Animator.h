@@ -39,13 +39,22 @@ class Animator : public Component {
   float normalizedTime() const { return player_.NormalizedTime(); }
   bool IsPlaying(std::string_view state) const { return player_.IsPlaying(state); }
 
-  // Advances by `seconds` and poses the bones now; Tick(0) applies a state that was just set.
+  // Advances the clips by `seconds` of game time and poses the bones; Tick(0) applies a state that was just set.
+  // `realSeconds` is the frame's time on the wall clock, which a pose interval counts (the game time when not given).
   void Tick(float seconds);
-  // Poses the bones at most once every `seconds` of game time, starting `offset` into the first step; 0 (the
+  void Tick(float seconds, float realSeconds);
+  // Poses the bones at most once every `seconds` of real time, starting `offset` into the first step; 0 (the
   // default) poses every frame. The clips' time and events still run every frame, but between two steps the
   // figure keeps its pose, and a kept frame need not draw it again. Tick(0) and a state just set pose at once.
+  // The steps keep their rhythm while the interval does not apply, so figures given the same offset step together.
   void SetPoseInterval(float seconds, float offset = 0);
+  // The same, but only while the clip set's idle state plays alone: an action, a one-shot, a blend into idle or out
+  // of it, or a stop on another state's last pose poses every frame.
+  void SetIdlePoseInterval(float seconds, float offset = 0);
   float poseInterval() const { return poseInterval_; }
+  bool posesIdleOnly() const { return idleOnly_; }
+  // Whether the interval holds the pose now.
+  bool poseIntervalApplies() const;
 
   Signal<const std::string&> onEvent;
   AnimationPlayer& player() { return player_; }
@@ -64,5 +73,7 @@ class Animator : public Component {
   std::vector<NodePose> pose_;
   bool bound_ = false;
   float poseInterval_ = 0, sincePose_ = 0;
+  bool idleOnly_ = false;
+  bool posed_ = false;
   bool posePending_ = true;  // a state set since the bones were last posed
 };

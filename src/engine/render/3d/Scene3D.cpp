@@ -19,7 +19,7 @@ Scene3D& Scene3D::Get() {
         Phase::Animators,
         [token] {
           Scene3D& s = Get();
-          s.UpdateAnimators(Time::deltaTime());
+          s.UpdateAnimators(Time::deltaTime(), Time::unscaledDeltaTime());
           s.UpdateParticles(Time::deltaTime(), Time::unscaledDeltaTime());
         },
         "animators");
@@ -27,12 +27,12 @@ Scene3D& Scene3D::Get() {
   return scene;
 }
 
-void Scene3D::UpdateAnimators(float deltaTime) {
+void Scene3D::UpdateAnimators(float deltaTime, float unscaledDeltaTime) {
   // Copied: an event may destroy animators or start new ones.
   auto list = animators;
   for (Animator* a : list) {
     if (std::find(animators.begin(), animators.end(), a) == animators.end()) continue;
-    Guarded("animator", [&] { a->Tick(deltaTime); });
+    Guarded("animator", [&] { a->Tick(deltaTime, unscaledDeltaTime); });
   }
 }
 

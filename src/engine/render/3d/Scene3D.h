@@ -32,8 +32,9 @@ class Scene3D {
   std::vector<ParticleSystem*> particles;
   std::vector<DirectionalLight*> lights;
 
-  // Advances every enabled animator by the frame's game time (World's animators phase calls it).
-  void UpdateAnimators(float deltaTime);
+  // Advances every enabled animator by the frame's game time, its pose interval by the real time (World's
+  // animators phase calls it).
+  void UpdateAnimators(float deltaTime, float unscaledDeltaTime);
   // Advances particle systems (their own time: scaled or unscaled).
   void UpdateParticles(float deltaTime, float unscaledDeltaTime);
 

@@ -1,6 +1,11 @@
 // The line-up editors in a real scene: the pushed line-up and the auto-summon setting, driven through the views.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <utility>
+
 #include "battle/screens/lineup/ChooseRole.h"
 #include "battle/screens/lineup/LineUpLinks.h"
 #include "battle/screens/lineup/PetPreFight.h"
@@ -48,6 +53,17 @@ class LineUpScreens : public HallTest {
   void TearDown() override {
     LineUpLinks::functionShown = nullptr;
     HallTest::TearDown();
+  }
+  // The rectangle of a widget in the UI root's units, after layout.
+  Rect Box(Node& n) {
+    root->Prepare();
+    Widget* w = n.GetComponent<Widget>();
+    EXPECT_TRUE(w) << n.name;
+    if (!w) return {};
+    const Rect r = w->LocalRect();
+    const Vec3 a = root->node().InverseTransformPoint(n.TransformPoint({r.x, r.y, 0}));
+    const Vec3 b = root->node().InverseTransformPoint(n.TransformPoint({r.x + r.w, r.y + r.h, 0}));
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
   }
 };
 
@@ -212,6 +228,41 @@ TEST_F(LineUpScreens, TheChoosersBagFollowsTheBagHandedBack) {
   next.SetBool("Next", true);
   UIManager::ToMoudle("ChooseRoleController", next);
   EXPECT_EQ(chooser->model.GetInt("curGateId"), 1);
+}
+
+// The guide's drag hint points the way from under the hero waiting first in the list, on a wide window and on a
+// tall one: level with that card's middle across, clear of the card and so of its name.
+TEST_F(LineUpScreens, TheGuidesDragHintStandsUnderTheFirstCardNotOverItsName) {
+  for (auto [w, h] : {std::pair{1280, 720}, std::pair{1024, 768}, std::pair{1560, 720}}) {
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+    root->SetScreenSize(w, h);
+    auto controller = MakePtr<PreFightController>();
+    UIManager::NextMoudleImmediately(controller);
+    Frames(5);
+    PreFightView* v = PreFightView::Instance();
+    ASSERT_TRUE(v);
+    Node* cell = v->grid->Find("10");
+    Node* panel = v->node().FindDeep("panel_guider");
+    ASSERT_TRUE(cell && panel && panel->GetComponent<PreFightGuider>());
+    panel->SetActive(true);
+    for (int32_t index : {0, 1}) {
+      SCOPED_TRACE(index);
+      PreFightGuider& guider = *panel->GetComponent<PreFightGuider>();
+      guider.AddGuiderAnimation(index, 0);
+      ASSERT_TRUE(guider.obj_moveAni);
+      Frames(2);
+      const Rect hint = Box(*guider.obj_moveAni), card = Box(*cell);
+      EXPECT_GE(hint.x + hint.w / 2, card.x);
+      EXPECT_LE(hint.x + hint.w / 2, card.x + card.w);
+      EXPECT_LE(hint.y + hint.h, card.y) << "the hint (" << hint.y << " " << hint.h << ") reaches into the card ("
+                                         << card.y << " " << card.h << ")";
+      EXPECT_GE(hint.y, Box(*v->node().FindDeep("listPanel")).y);
+      Destroy(guider.obj_moveAni.get());
+      guider.obj_moveAni = {};
+    }
+    UIManager::BackMoudle(controller.get());
+    Frames(10);
+  }
 }
 
 }  // namespace

@@ -197,6 +197,61 @@ TEST_F(ComponentTest, AnAnimatorPosedAtAnIntervalHoldsItsPoseBetweenStepsAndKeep
   EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
 }
 
+// An interval that holds the idle loop only: at 60 frames a second the idle moves on every second frame, counted on
+// the wall clock even while the game runs at double speed; an action poses every frame from its first to the end
+// of the blend back into idle, and the idle then steps again in the rhythm it kept. Each frame reads 'x' when the
+// figure shows the pose of one posing every frame, '.' when it holds an older one.
+TEST_F(ComponentTest, AnIdlePoseIntervalHoldsTheIdleLoopAloneAndCountsRealTime) {
+  constexpr double kFrame = 1 / 60.0;
+  auto pose = [](Node& n) {
+    std::vector<Quat> out;
+    auto* inst = n.GetComponent<ModelInstance>();
+    for (int i = 0; i < inst->nodeCount(); ++i)
+      if (Node* b = inst->NodeAt(i)) out.push_back(b->localRotation());
+    return out;
+  };
+  Ref<Node> every = Model::Instantiate(doll_, nullptr), held = Model::Instantiate(doll_, nullptr);
+  Animator& anim = *held->GetComponent<Animator>();
+  anim.SetIdlePoseInterval(1.f / 30);
+  EXPECT_TRUE(anim.posesIdleOnly());
+  Frames(1, kFrame);
+  auto run = [&](int frames) {
+    std::string shown;
+    for (int i = 0; i < frames; ++i) {
+      Frames(1, kFrame);
+      shown += pose(*held) == pose(*every) ? 'x' : '.';
+    }
+    return shown;
+  };
+  EXPECT_EQ(run(8), ".x.x.x.x");
+  Time::SetTimeScale(2);
+  EXPECT_EQ(run(8), ".x.x.x.x");
+  Time::SetTimeScale(1);
+
+  // The hit starts between two steps; it lasts 48 frames and its blend back into idle 9 more.
+  EXPECT_TRUE(anim.poseIntervalApplies());
+  for (Ref<Node>* n : {&every, &held}) (*n)->GetComponent<Animator>()->Play("f_Hit");
+  EXPECT_FALSE(anim.poseIntervalApplies());
+  const std::string hit = run(60);
+  EXPECT_EQ(hit.substr(0, 57), std::string(57, 'x'));
+  EXPECT_EQ(hit.substr(57), "x.x") << hit;
+  EXPECT_EQ(anim.currentState(), "f_Idle");
+  EXPECT_TRUE(anim.poseIntervalApplies());
+  EXPECT_EQ(run(6), ".x.x.x");
+
+  // A plain interval holds any clip; a copy keeps the kind of interval its source has.
+  Ref<Node> copy = Node::Instantiate(*held, nullptr);
+  EXPECT_TRUE(copy->GetComponent<Animator>()->posesIdleOnly());
+  anim.SetPoseInterval(1.f / 30);
+  anim.Play("f_Hit");
+  EXPECT_FALSE(anim.posesIdleOnly());
+  EXPECT_TRUE(anim.poseIntervalApplies());
+  anim.SetIdlePoseInterval(0);
+  EXPECT_FALSE(anim.posesIdleOnly());
+  EXPECT_FALSE(anim.poseIntervalApplies());
+  EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
+}
+
 TEST_F(ComponentTest, ParticlesPauseStopQualityAndTemplates) {
   ParticleSettings s;
   std::string error;
