@@ -24,6 +24,10 @@ float BroadcastRules::LeftMargin(const std::string& screen) {
   return kLeftMargin;
 }
 
+float BroadcastRules::TopMargin(const std::string& screen) {
+  return LeftMargin(screen) == kLeftMargin ? kBarTopMargin : kTopMargin;
+}
+
 bool BroadcastRules::CentredBelowTheTop(const std::string& screen) {
   return screen == "BattleController" || screen == "BattleDialogueController";
 }
@@ -159,7 +163,7 @@ void BroadcastView::Place() {
   const bool centred = BroadcastRules::CentredBelowTheTop(screen);
   const AnchorSide side = centred ? AnchorSide::Top : AnchorSide::TopLeft;
   const Vec2 margin = centred ? Vec2{0, BroadcastRules::kBattleTopMargin}
-                              : Vec2{BroadcastRules::LeftMargin(screen), BroadcastRules::kTopMargin};
+                              : Vec2{BroadcastRules::LeftMargin(screen), BroadcastRules::TopMargin(screen)};
   if (a->side == side && a->margin.x == margin.x && a->margin.y == margin.y) return;
   a->side = side;
   a->margin = margin;

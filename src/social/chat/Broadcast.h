@@ -23,6 +23,10 @@ inline constexpr float kStartX = 72, kEndX = -72;
 // corner itself over the end of a fight, whose ribbon reaches up where the bar's gap would be.
 inline constexpr float kTopMargin = 12, kLeftMargin = 150, kHallLeftMargin = 266, kCornerLeftMargin = 12;
 float LeftMargin(const std::string& screen);
+// Under the top bar the banner keeps to the middle of the bar's amounts, which stand close to the top so that the
+// windows' ribbons below them keep clear of them; the hall's and the corner's keep their own margin.
+inline constexpr float kBarTopMargin = 8;
+float TopMargin(const std::string& screen);
 // In a battle the top holds the two health plates with the round between them: the banner stands centred below
 // the round, between the plates' state icons, over nothing but the scenery; so too while a dialogue of the fight
 // stands over it.

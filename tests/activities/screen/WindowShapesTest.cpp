@@ -10,6 +10,8 @@
 #include "activities/signin/Replenishment.h"
 #include "activities/tasks/RegisterTasks.h"
 #include "engine/widgets/Widget.h"
+#include "heroes/RegisterHeroes.h"
+#include "league/RegisterLeagueBeast.h"
 
 namespace {
 
@@ -211,6 +213,42 @@ TEST_F(WindowShapes, ThePackageRowsStandClearOfTheListsCloseButton) {
     EXPECT_TRUE(r.xMax() <= close.x || r.yMax() <= close.y || r.y >= close.yMax()) << "a row under the close button";
   }
   DestroyImmediate(&screen);
+}
+
+// A full-screen window under the currency bar: its title ribbon stays clear of the bar's amounts on every shape.
+TEST_F(WindowShapes, AWindowsRibbonKeepsClearOfTheCurrencyBar) {
+  RegisterHeroes();       // the hero information's view
+  RegisterLeagueBeast();  // and its beast tab's rows
+  const std::pair<const char*, const char*> screens[] = {{"UIPrefab/Activities/Prefab_TaskAchievement", "taskWindow"},
+                                                         {"UIPrefab/Activities/Prefab_Strong", "strongWindow"},
+                                                         {"UIPrefab/SingleRoleInfo/Prefab_SingleRoleInfo", ""}};
+  for (auto [w, h] : kShapes) {
+    root->SetScreenSize(w, h);
+    Node& bar = Make("UIPrefab/StaticModel/Prefab_StaticTop");
+    Node* amounts = bar.FindDeep("amounts");
+    ASSERT_TRUE(amounts);
+    for (auto [path, name] : screens) {
+      SCOPED_TRACE(std::string(path) + " at " + std::to_string(w) + "x" + std::to_string(h));
+      Node& screen = Make(path);
+      Node* window = *name ? screen.FindDeep(name) : &screen;
+      ASSERT_TRUE(window);
+      Frames(2);
+      Node* ribbon = window->Find("title");
+      ASSERT_TRUE(ribbon);
+      // The bottom of the amounts' boxes and of their purchase buttons, which stand a little past the boxes.
+      float lowest = Bounds(*amounts).yMax();
+      for (const auto& box : amounts->children()) {
+        if (!box->activeSelf()) continue;
+        lowest = std::min(lowest, Bounds(*box).y);
+        for (const auto& part : box->children()) lowest = std::min(lowest, Bounds(*part).y);
+      }
+      EXPECT_LE(Bounds(*ribbon).yMax(), lowest);
+      screen.SetActive(false);
+      DestroyImmediate(&screen);
+    }
+    bar.SetActive(false);
+    DestroyImmediate(&bar);
+  }
 }
 
 }  // namespace
