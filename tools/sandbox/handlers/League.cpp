@@ -103,7 +103,7 @@ void Seed(SandboxKept& k, int64_t nowSeconds) {
         m.name = kNamePrefixes[(name / std::size(kMemberNames) - 1) % std::size(kNamePrefixes)] + m.name;
       ++name;
       m.level = 20 + (k * 7 + r.level * 5) % 50;
-      m.head = 1 + (k + r.level) % 12;
+      m.head = 1 + (k + r.level) % 11;  // one of the sample heads, the heroes 1 to 11
       m.position = k == 1   ? LeaguePlayer::LEAGUE_DEPUTY_OWNER
                    : k <= 3 ? LeaguePlayer::LEAGUE_PRESBYTER
                    : k <= 5 ? LeaguePlayer::LEAGUE_OWNER

@@ -81,7 +81,8 @@ std::vector<Applicant>& ApplicantsOf(SandboxCall& c, const Book& b) {
   std::vector<Applicant>& list = Hall(c).applicants[b.league->id];
   for (int k = 0; k < 3; ++k) {
     const int n = int((b.league->id + k) % std::size(kApplicantNames));
-    list.push_back({930000 + b.league->id % 1000 * 10 + k, kApplicantNames[n], 18 + 7 * k, 2 + (n * 5) % 11});
+    // Their heads are sample heads, the heroes 1 to 11.
+    list.push_back({930000 + b.league->id % 1000 * 10 + k, kApplicantNames[n], 18 + 7 * k, 1 + (1 + n * 5) % 11});
   }
   return list;
 }
