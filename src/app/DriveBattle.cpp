@@ -20,6 +20,8 @@ constexpr int64_t kSeriesOpponent = 90001;
 constexpr const char* kGateSetting = "drive_gate";
 constexpr int32_t kBossGateEvery = 10;
 
+// Each fight is asked for as the game's screens ask for one, under the call's mask: nothing else opens while its
+// start is on its way, so that two scene changes never run at once, and a lost reply brings the retry prompt.
 void Start(Ptr<BattlePosInfo> info, RoleExecuteType type, int32_t gateId) {
   if (!info) {
     Log::e("drive battle: no line-ups in the reply");
@@ -57,19 +59,19 @@ void StartBossStageBattle() {
 
 void StartGateBattle(int32_t gateId) {
   ReqBattle req;
-  req.SetContext(SimpleContext::GetDefault());
+  req.SetContext(DefaultContext::GetDefault());
   req.StartFight([gateId](Ptr<BattlePosInfo> info) { Start(info, RoleExecuteType::PVE_WAR, gateId); }, gateId, 0, 0, 0);
 }
 
 void StartSuperPvpSeries() {
   ReqSuperBattle req;
-  req.SetContext(SimpleContext::GetDefault());
+  req.SetContext(DefaultContext::GetDefault());
   req.StartFightA([](Ptr<BattlePosInfo> info) { Start(info, RoleExecuteType::SUPER_PVP_A, 0); }, kSeriesOpponent);
 }
 
 void StartLeagueTrialSeries() {
   ReqLeagueTrial req;
-  req.SetContext(SimpleContext::GetDefault());
+  req.SetContext(DefaultContext::GetDefault());
   req.StartFightA([](Ptr<BattlePosInfo> info) { Start(info, RoleExecuteType::LEAGUE_TRIAL_PVP_A, 0); },
                   kSeriesOpponent);
 }
