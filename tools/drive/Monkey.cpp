@@ -256,6 +256,7 @@ bool Drive::Monkey(uint64_t seed, int actions, const std::string& start, std::st
   std::set<std::string> tapped;          // the buttons tapped so far, by their paths
   int onLogin = 0, logins = 0;           // actions in a row on the login screens; logins made again
   std::map<std::string, int> started;    // stretches started by an opener, by its name
+  bool startTried = false;               // the last action opened the start
   const size_t firstCall = sandbox_->calls().Log().size();
   auto& top = DriveHooks::Get().topScreen;
   Input& input = app_.input();
@@ -293,10 +294,15 @@ bool Drive::Monkey(uint64_t seed, int actions, const std::string& start, std::st
       continue;
     }
     auto points = Tappables();
-    // A monkey given a start keeps to it: back in the hall with nothing over it, it goes there again.
-    if (!start.empty() && screen == "MainGameController" && AtHome(points)) {
+    // A monkey given a start keeps to it: back in the hall with nothing over it, it goes there again. A start that
+    // left the hall as it was (a feature the player has not opened yet) is not tried again at once: the random
+    // actions go on between the tries.
+    const bool tryStart = !start.empty() && screen == "MainGameController" && AtHome(points) && !startTried;
+    startTried = false;
+    if (tryStart) {
       OpenStart(start);
       ++started[start];
+      startTried = true;
       if (!AfterLine(why) || stalled())
         return why = "after " + std::to_string(i + 1) + " actions, opening " + start + ": " + why, false;
       continue;

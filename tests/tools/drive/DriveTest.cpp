@@ -301,6 +301,24 @@ TEST_F(DriveTest, TheMonkeyTapsWhatIsReachableAndStopsAtAFault) {
   EXPECT_NE(log.str().find("the button broke"), std::string::npos) << log.str();
 }
 
+// A monkey kept to a start that opens nothing (a feature not open yet) still plays between its tries.
+TEST_F(DriveTest, TheMonkeyPlaysOnWhereItsStartOpensNothing) {
+  DriveHooks::Get().topScreen = [] { return std::string("MainGameController"); };
+  int tries = 0, taps = 0;
+  DriveHooks::Get().openers["Locked"] = [&tries] { ++tries; };
+  // A hall of three buttons, each counting its taps.
+  DriveHooks::Get().openers["Hall"] = [this, &taps] {
+    std::string error;
+    Ref<Node> n = Templates::InstantiateText(kCalm, "calm.xml", &drive->app().uiNode(), &error);
+    ASSERT_TRUE(n) << error;
+    for (const char* name : {"one", "two", "three"})
+      n->FindDeep(name)->GetComponent<Button>()->OnClick({[&taps] { ++taps; }});
+  };
+  EXPECT_EQ(Play("open Hall\nmonkey 7 16 Locked\n"), 0) << log.str();
+  EXPECT_GT(tries, 0);
+  EXPECT_GT(taps, 0) << log.str();
+}
+
 // After its actions the monkey walks back home by the close buttons, and fails where nothing leads there.
 TEST_F(DriveTest, TheMonkeyWalksHomeByTheCloseButtonsAndFailsWhereNoneLeads) {
   auto standsForTheHall = [] { DriveHooks::Get().topScreen = [] { return std::string("MainGameController"); }; };
